@@ -1,0 +1,146 @@
+#include "platform/platform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "platform/picture.h"
+
+namespace brinelume {
+
+Platform::Platform(Backend& backend, std::string asset_dir)
+    : backend_(backend), asset_dir_(std::move(asset_dir)) {
+  fallback_screen_.set_error_sink([this](int code, const std::string& text) { report(code, text); });
+}
+
+int32_t Platform::create_image(int width, int height) {
+  try {
+    images_.push_back(std::make_unique<Surface>(width, height));
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  return static_cast<int32_t>(images_.size());
+}
+
+const Surface* Platform::image(int32_t handle) const {
+  if (handle < 1 || static_cast<size_t>(handle) > images_.size()) return nullptr;
+  return images_[static_cast<size_t>(handle) - 1].get();
+}
+
+void Platform::set_screen_image(int32_t handle) {
+  if (!image(handle)) {
+    report(error_invalid_handle, "Invalid handle");
+    return;
+  }
+  screen_ = images_[static_cast<size_t>(handle) - 1].get();
+  screen_->set_error_sink([this](int code, const std::string& text) { report(code, text); });
+  backend_.attach_screen(*screen_);
+}
+
+Surface& Platform::screen() { return screen_ ? *screen_ : fallback_screen_; }
+
+int32_t Platform::load_image(const std::string& path) {
+  std::unique_ptr<Surface> picture = decode_picture(path);
+  if (!picture) return -1;
+  images_.push_back(std::move(picture));
+  return static_cast<int32_t>(images_.size());
+}
+
+void Platform::draw_image(int32_t handle) {
+  last_image_drawn_ = handle;
+  const Surface* picture = image(handle);
+  if (!picture) {
+    report(error_invalid_handle, "Invalid handle");
+    return;
+  }
+  screen().draw_stretched(*picture);
+}
+
+void Platform::request_fullscreen() { backend_.request_fullscreen(); }
+void Platform::hide_mouse_cursor() { backend_.hide_mouse_cursor(); }
+void Platform::show_mouse_cursor() { backend_.show_mouse_cursor(); }
+void Platform::present_frame() { backend_.present_frame(); }
+
+int32_t Platform::load_font(const std::string& path, int pixel_size) {
+  std::unique_ptr<Font> font = load_truetype_font(path, pixel_size);
+  if (!font) return 0;
+  fonts_.push_back(std::move(font));
+  return static_cast<int32_t>(fonts_.size());
+}
+
+void Platform::set_font(int32_t handle) {
+  if (handle < 1 || static_cast<size_t>(handle) > fonts_.size()) return;
+  screen().set_font(*fonts_[static_cast<size_t>(handle) - 1]);
+}
+
+void Platform::set_color(std::optional<uint32_t> foreground, std::optional<uint32_t> background) {
+  if (foreground) screen().set_foreground(*foreground);
+  if (background) screen().set_background(*background);
+}
+
+f32 Platform::seconds_since_midnight() {
+  // The clock ticks 18.2 times a second; the tick is taken in double
+  // precision and only the result is narrowed.
+  const double t = backend_.local_time().seconds_of_day;
+  return static_cast<f32>(std::floor(t * 18.2) / 18.2);
+}
+
+std::string Platform::current_time_text() {
+  const LocalTime now = backend_.local_time();
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour % 100, now.minute % 100, now.second % 100);
+  return text;
+}
+
+std::string Platform::current_date_text() {
+  const LocalTime now = backend_.local_time();
+  if (!now.date_ok) {
+    report(error_illegal_function_call, "Illegal function call");
+    return {};
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
+  return text;
+}
+
+void Platform::limit_frame_rate(int frames_per_second) {
+  // A frame late by at most 32 ms keeps the schedule; a later one restarts it.
+  constexpr double late_limit = 0.032;
+  const double now = backend_.monotonic_seconds();
+  if (!pacing_started_) {
+    pacing_started_ = true;
+    schedule_start_ = now;
+    frames_scheduled_ = 0;
+    return;
+  }
+  ++frames_scheduled_;
+  const double target = schedule_start_ + static_cast<double>(frames_scheduled_) / frames_per_second;
+  if (now > target + late_limit) {
+    schedule_start_ = now;
+    frames_scheduled_ = 0;
+    return;
+  }
+  backend_.wait_until(target);
+}
+
+void Platform::delay_seconds(double seconds) {
+  backend_.wait_until(backend_.monotonic_seconds() + seconds);
+}
+
+std::string Platform::asset_path(std::string_view relative) const {
+#ifdef _WIN32
+  constexpr char separator = '\\';
+#else
+  constexpr char separator = '/';
+#endif
+  std::string path = asset_dir_;
+  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += separator;
+  for (char c : relative) path += (c == '\\' || c == '/') ? separator : c;
+  return path;
+}
+
+void Platform::report(int code, const std::string& text) {
+  if (!backend_.ask_continue(code, text)) exit_program();
+}
+
+}  // namespace brinelume
