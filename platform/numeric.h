@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace brinelume {
 
@@ -46,7 +47,11 @@ class RandomSource {
  public:
   static constexpr uint32_t start_state = 327680;
 
+  // Tests only: when set, each draw returns its value and leaves the state alone.
+  std::function<f32()> test_override;
+
   f32 random_unit() {
+    if (test_override) return test_override();
     state_ = static_cast<uint32_t>((static_cast<uint64_t>(state_) * 16598013u + 12820163u) & 0xFFFFFFu);
     return static_cast<f32>(state_) / 16777216.0f;
   }
