@@ -1,0 +1,156 @@
+// Surface::draw_line: lines, outline boxes and filled boxes.
+//
+// Both end points round to the nearest pixel, ties to even. A line that
+// leaves the surface is cut at the outermost pixel centres (0 and W - 1,
+// 0 and H - 1) and the cut points round the same way, so stepping starts on
+// the surface. One pixel is set per step along the axis of the larger
+// difference (the vertical one on a tie); the other coordinate adds the slope
+// up in single precision and rounds half away from zero for each pixel. The
+// 16-bit dash pattern, most significant bit first, is indexed by a pixel's
+// distance along that axis from the rounded first point, so pixels cut off
+// the start still use up their bits. The pen ends at the second point,
+// unrounded, whatever was drawn.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/numeric.h"
+#include "platform/surface.h"
+
+namespace brinelume {
+namespace {
+
+// Beyond this a coordinate is taken as nowhere near any surface; such a
+// line draws nothing (and the integer arithmetic below stays exact).
+constexpr double coordinate_limit = 1e9;
+
+struct Point {
+  double x;
+  double y;
+};
+
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= coordinate_limit; }
+
+// Cuts p..q (whole-numbered) to [0, x_max] x [0, y_max] and rounds the cut
+// points, ties to even; false when no part of the segment is on the surface.
+// A cut point takes the edge's coordinate exactly and the other one from the
+// uncut segment, so a cut never drifts from the true line.
+bool clip(Point& p, Point& q, double x_max, double y_max) {
+  const double dx = q.x - p.x;
+  const double dy = q.y - p.y;
+  double t_in = 0.0, t_out = 1.0;
+  int axis_in = -1, axis_out = -1;  // 0 = cut at an x edge, 1 = at a y edge
+  double edge_in = 0.0, edge_out = 0.0;
+
+  // One side of the surface: keep the t with denom * t <= num.
+  auto side = [&](double denom, double num, int axis, double edge) {
+    if (denom == 0.0) return num >= 0.0;
+    const double t = num / denom;
+    if (denom < 0.0) {
+      if (t > t_out) return false;
+      if (t > t_in) {
+        t_in = t;
+        axis_in = axis;
+        edge_in = edge;
+      }
+    } else {
+      if (t < t_in) return false;
+      if (t < t_out) {
+        t_out = t;
+        axis_out = axis;
+        edge_out = edge;
+      }
+    }
+    return true;
+  };
+  if (!side(-dx, p.x, 0, 0.0) || !side(dx, x_max - p.x, 0, x_max) || !side(-dy, p.y, 1, 0.0) ||
+      !side(dy, y_max - p.y, 1, y_max)) {
+    return false;
+  }
+
+  auto cut_point = [&](int axis, double edge, Point end) {
+    if (axis == 0) end = {edge, std::nearbyint(p.y + (edge - p.x) * dy / dx)};
+    if (axis == 1) end = {std::nearbyint(p.x + (edge - p.y) * dx / dy), edge};
+    return Point{std::clamp(end.x, 0.0, x_max), std::clamp(end.y, 0.0, y_max)};
+  };
+  const Point first = cut_point(axis_in, edge_in, p);
+  const Point second = cut_point(axis_out, edge_out, q);
+  p = first;
+  q = second;
+  return true;
+}
+
+float round_half_away(float v) { return std::round(v); }
+
+void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern) {
+  if (s.width() == 0 || s.height() == 0) return;
+  Point p{std::nearbyint(x1), std::nearbyint(y1)};
+  Point q{std::nearbyint(x2), std::nearbyint(y2)};
+  if (!usable(p.x) || !usable(p.y) || !usable(q.x) || !usable(q.y)) return;
+  const Point given_first = p;
+  if (!clip(p, q, s.width() - 1, s.height() - 1)) return;
+
+  const auto ax = static_cast<int64_t>(p.x), ay = static_cast<int64_t>(p.y);
+  const auto bx = static_cast<int64_t>(q.x), by = static_cast<int64_t>(q.y);
+  const bool vertical = std::llabs(by - ay) >= std::llabs(bx - ax);
+  const int64_t major_from = vertical ? ay : ax;
+  const int64_t major_to = vertical ? by : bx;
+  const int64_t minor_from = vertical ? ax : ay;
+  const int64_t minor_to = vertical ? bx : by;
+  const auto origin = static_cast<int64_t>(vertical ? given_first.y : given_first.x);
+
+  const int64_t steps = std::llabs(major_to - major_from);
+  const int64_t dir = major_to >= major_from ? 1 : -1;
+  const f32 slope = steps == 0 ? 0.0f : static_cast<f32>(minor_to - minor_from) / static_cast<f32>(steps);
+  f32 minor = static_cast<f32>(minor_from);
+  for (int64_t k = 0; k <= steps; ++k, minor += slope) {
+    const int64_t major = major_from + k * dir;
+    const int64_t phase = std::llabs(major - origin) & 15;
+    if (!(pattern & (0x8000u >> phase))) continue;
+    const auto m = static_cast<int>(major);
+    const auto n = static_cast<int>(round_half_away(minor));
+    const int px = vertical ? n : m;
+    const int py = vertical ? m : n;
+    if (s.contains(px, py)) s.set_pixel(px, py, color);
+  }
+}
+
+void fill_box(Surface& s, double x1, double y1, double x2, double y2, uint32_t color) {
+  const double rx1 = std::nearbyint(x1), ry1 = std::nearbyint(y1);
+  const double rx2 = std::nearbyint(x2), ry2 = std::nearbyint(y2);
+  if (!usable(rx1) || !usable(ry1) || !usable(rx2) || !usable(ry2)) return;
+  const double left = std::max(std::min(rx1, rx2), 0.0);
+  const double right = std::min(std::max(rx1, rx2), s.width() - 1.0);
+  const double top = std::max(std::min(ry1, ry2), 0.0);
+  const double bottom = std::min(std::max(ry1, ry2), s.height() - 1.0);
+  if (left > right || top > bottom) return;
+  for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
+    uint32_t* row = s.pixels() + static_cast<size_t>(y) * s.width();
+    std::fill(row + static_cast<int>(left), row + static_cast<int>(right) + 1, color);
+  }
+}
+
+}  // namespace
+
+void Surface::draw_line(double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern, LineBox box) {
+  switch (box) {
+    case LineBox::none:
+      draw_segment(*this, x1, y1, x2, y2, color, pattern);
+      break;
+    case LineBox::outline:
+      // Each side is a line of its own and starts the pattern afresh.
+      draw_segment(*this, x1, y1, x2, y1, color, pattern);
+      draw_segment(*this, x2, y1, x2, y2, color, pattern);
+      draw_segment(*this, x2, y2, x1, y2, color, pattern);
+      draw_segment(*this, x1, y2, x1, y1, color, pattern);
+      break;
+    case LineBox::filled:
+      // A filled box is solid: the pattern dashes lines only.
+      fill_box(*this, x1, y1, x2, y2, color);
+      break;
+  }
+  set_pen(x2, y2);
+}
+
+}  // namespace brinelume
