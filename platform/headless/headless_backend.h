@@ -29,6 +29,7 @@ class HeadlessBackend : public Backend {
     bool open = false;
     f32 volume = 1.0f;
     bool looping = false;
+    int loop_starts = 0;  // how often loop_sound started it from the beginning
   };
 
   struct Report {
@@ -77,6 +78,7 @@ class HeadlessBackend : public Backend {
  private:
   struct Motion { f32 dx = 0, dy = 0; };
   void release_input_for(int frame);
+  SoundState* open_sound_state(int32_t handle);  // nullptr unless open
 
   Options options_;
   double elapsed_ = 0.0;

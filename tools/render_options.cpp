@@ -1,0 +1,172 @@
+#include "tools/render_options.h"
+
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <set>
+
+namespace brinelume::render {
+
+const char* const usage_text =
+    "usage: brinelume-render [options]\n"
+    "  --assets DIR          asset folder (default: the configured one)\n"
+    "  --date MM-DD-YYYY     local date at the start (default 06-15-2026)\n"
+    "  --time HH:MM:SS[.fff] local time at the start (default 10:00:00)\n"
+    "  --frames N            frames after the start-up pause (default 0)\n"
+    "  --png FILE            write the screen at the end as PNG\n"
+    "  --state FILE          write the scene state at the end as JSON\n"
+    "  --answer yes|no       the answer to every error prompt (default yes)\n"
+    "  --key F:TEXT          a key waiting at the input step of frame F (repeatable)\n"
+    "  --mouse F:DX:DY       a mouse motion at the input step of frame F (repeatable)\n"
+    "  --script FILE         draw a primitive script instead of the tank\n"
+    "  --help                this text\n";
+
+namespace {
+
+bool all_digits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+void parse_date(const std::string& text, Options& options) {
+  // MM-DD-YYYY, each field its exact width.
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-' || !all_digits(text.substr(0, 2)) ||
+      !all_digits(text.substr(3, 2)) || !all_digits(text.substr(6, 4)))
+    throw UsageError("--date wants MM-DD-YYYY, got '" + text + "'");
+  const int month = std::stoi(text.substr(0, 2));
+  const int day = std::stoi(text.substr(3, 2));
+  const int year = std::stoi(text.substr(6, 4));
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
+  if (year < 1 || !date.ok()) throw UsageError("--date: no such date '" + text + "'");
+  options.year = year;
+  options.month = month;
+  options.day = day;
+}
+
+void parse_time(const std::string& text, Options& options) {
+  // HH:MM:SS with an optional fraction of one to three digits.
+  const bool shape = text.size() >= 8 && text[2] == ':' && text[5] == ':' && all_digits(text.substr(0, 2)) &&
+                     all_digits(text.substr(3, 2)) && all_digits(text.substr(6, 2)) &&
+                     (text.size() == 8 || (text[8] == '.' && text.size() >= 10 && text.size() <= 12 &&
+                                           all_digits(text.substr(9))));
+  if (!shape) throw UsageError("--time wants HH:MM:SS or HH:MM:SS.fff, got '" + text + "'");
+  const int hour = std::stoi(text.substr(0, 2));
+  const int minute = std::stoi(text.substr(3, 2));
+  const int second = std::stoi(text.substr(6, 2));
+  if (hour > 23 || minute > 59 || second > 59) throw UsageError("--time: no such time '" + text + "'");
+  double fraction = 0.0;
+  if (text.size() > 8) {
+    const std::string digits = text.substr(9);
+    fraction = std::stoi(digits) / std::pow(10.0, static_cast<double>(digits.size()));
+  }
+  options.start_seconds_of_day = hour * 3600.0 + minute * 60.0 + second + fraction;
+}
+
+// F:REST, F a whole frame number.
+std::pair<int, std::string> split_frame(const std::string& text, const std::string& what) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) throw UsageError(what + " wants F:..., got '" + text + "'");
+  return {parse_whole(text.substr(0, colon), 0, 100000000, what + " frame"), text.substr(colon + 1)};
+}
+
+}  // namespace
+
+double parse_decimal(const std::string& text, const std::string& what) {
+  // sign, digits with at most one point (at least one digit), optional exponent
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  bool ok = digits > 0;
+  if (ok && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t exponent_start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    ok = i > exponent_start;
+  }
+  if (!ok || i != text.size()) throw UsageError(what + ": not a decimal number: '" + text + "'");
+  const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw UsageError(what + ": number out of range: '" + text + "'");
+  return value;
+}
+
+int parse_whole(const std::string& text, int low, int high, const std::string& what) {
+  if (!all_digits(text) || text.size() > 9) throw UsageError(what + ": not a whole number: '" + text + "'");
+  const int value = std::stoi(text);
+  if (value < low || value > high)
+    throw UsageError(what + ": " + text + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+  return value;
+}
+
+Options parse_options(const std::vector<std::string>& args, std::string default_assets) {
+  Options options;
+  options.assets = std::move(default_assets);
+  static const std::set<std::string> repeatable = {"--key", "--mouse"};
+  static const std::set<std::string> with_value = {"--assets", "--date",   "--time", "--frames", "--png",
+                                                   "--state",  "--answer", "--key",  "--mouse",  "--script"};
+  static const std::set<std::string> tank_only = {"--date", "--time", "--frames", "--key", "--mouse"};
+  std::set<std::string> seen;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (!with_value.contains(name)) throw UsageError("unknown argument '" + name + "'");
+    if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+    if (!repeatable.contains(name) && !seen.insert(name).second) throw UsageError(name + " given twice");
+    seen.insert(name);
+    const std::string& value = args[++i];
+    if (name == "--assets") {
+      if (value.empty()) throw UsageError("--assets needs a folder");
+      options.assets = value;
+    } else if (name == "--date") {
+      parse_date(value, options);
+    } else if (name == "--time") {
+      parse_time(value, options);
+    } else if (name == "--frames") {
+      options.frames = parse_whole(value, 0, 100000000, "--frames");
+    } else if (name == "--png" || name == "--state" || name == "--script") {
+      if (value.empty()) throw UsageError(name + " needs a file name");
+      (name == "--png" ? options.png : name == "--state" ? options.state : options.script) = value;
+    } else if (name == "--answer") {
+      if (value != "yes" && value != "no") throw UsageError("--answer wants yes or no, got '" + value + "'");
+      options.answer_yes = value == "yes";
+    } else if (name == "--key") {
+      auto [frame, text] = split_frame(value, "--key");
+      if (text.empty()) throw UsageError("--key needs a key text after F:");
+      options.keys.push_back({frame, text});
+    } else {  // --mouse
+      auto [frame, rest] = split_frame(value, "--mouse");
+      const size_t colon = rest.find(':');
+      if (colon == std::string::npos) throw UsageError("--mouse wants F:DX:DY, got '" + value + "'");
+      const double dx = parse_decimal(rest.substr(0, colon), "--mouse DX");
+      const double dy = parse_decimal(rest.substr(colon + 1), "--mouse DY");
+      options.motions.push_back({frame, static_cast<f32>(dx), static_cast<f32>(dy)});
+    }
+  }
+  if (options.script) {
+    for (const std::string& name : tank_only)
+      if (seen.contains(name)) throw UsageError(name + " has no effect with --script");
+  }
+  return options;
+}
+
+}  // namespace brinelume::render
