@@ -5,6 +5,7 @@
 // the statements below is the order of the draws. Products and sums stay in
 // single precision (product first, then the constant); 2r is r + r.
 #include <cstdint>
+#include <span>
 
 #include "fish/fish.h"
 #include "platform/numeric.h"
@@ -19,9 +20,8 @@ class Draws {
 
   f32 r() { return platform_.random_unit(); }
 
-  // k × r, stored rounded; with an offset, k × r + c.
-  int16_t scaled(f32 k) { return store_i16(k * r()); }
-  int16_t scaled(f32 k, f32 c) { return store_i16(k * r() + c); }
+  // k × r + c, stored rounded.
+  int16_t scaled(f32 k, f32 c = 0) { return store_i16(k * r() + c); }
   // floor_single(k × r).
   int16_t whole(f32 k) { return store_i16(floor_single(k * r())); }
   // floor_single(2r): 0 or 1.
@@ -133,75 +133,55 @@ void snail_section(Tank& t, Draws& d) {
   }
 }
 
-// Kinds 1 and 2 come in from far left heading right, kinds 3 and 4 from far
-// right heading left; the small kinds start on the screen.
-void first_fish_group(Tank& t, Draws& d) {
-  for (int i = 1; i <= 35; ++i) {
-    FishRecord& f = t.fish_set_1[i];
-    f.x = d.scaled(-20000);
-    f.y = d.scaled(1080);
-    f.hdir = 1;
-    f.vdir = d.third();
+// One row of fish start values: x and y as k × r + c, rounded (a c of 0 adds
+// nothing), and two direction codes, each a constant or a draw.
+struct Scaled {
+  f32 k, c = 0;
+};
+enum class Code { zero, one, half, third };  // 0, 1, floor_single(2r), floor_single(3r)
+enum class Order { hdir_first, vdir_first };
+
+int16_t code(Draws& d, Code c) {
+  switch (c) {
+    case Code::zero: return 0;
+    case Code::one: return 1;
+    case Code::half: return d.half();
+    case Code::third: return d.third();
   }
-  for (int i = 1; i <= 15; ++i) {
-    FishRecord& f = t.fish_set_2[i];
-    f.x = d.scaled(-20000);
-    f.y = d.scaled(1080);
-    f.hdir = 1;
-    f.vdir = d.third();
-  }
-  for (int i = 1; i <= 35; ++i) {
-    FishRecord& f = t.fish_set_3[i];
-    f.x = d.scaled(15000);
-    f.y = d.scaled(540);
-    f.hdir = 0;
-    f.vdir = d.third();
-  }
-  for (int i = 1; i <= 28; ++i) {
-    FishRecord& f = t.fish_set_4[i];
-    f.x = d.scaled(15000);
-    f.y = d.scaled(540);
-    f.hdir = 0;
-    f.vdir = d.third();
-  }
-  for (int i = 1; i <= 20; ++i) {
-    FishRecord& f = t.fish_set_5[i];
-    f.x = d.scaled(1900);
-    f.y = d.scaled(1080);
-    f.hdir = d.half();
-    f.vdir = d.half();
-  }
-  for (int i = 1; i <= 10; ++i) {
-    FishRecord& f = t.fish_set_9[i];
-    f.x = d.scaled(1900);
-    f.y = d.scaled(1080);
-    f.hdir = d.half();
-    f.vdir = d.third();
+  return 0;
+}
+
+void fish_row(Draws& d, std::span<FishRecord> set, int first, int end, Scaled x, Scaled y, Code hdir,
+              Code vdir, Order order = Order::hdir_first) {
+  for (int i = first; i <= end; ++i) {
+    FishRecord& f = set[i];
+    f.x = d.scaled(x.k, x.c);
+    f.y = d.scaled(y.k, y.c);
+    if (order == Order::hdir_first) {
+      f.hdir = code(d, hdir);
+      f.vdir = code(d, vdir);
+    } else {
+      f.vdir = code(d, vdir);
+      f.hdir = code(d, hdir);
+    }
   }
 }
 
+// Kinds 1 and 2 come in from far left heading right, kinds 3 and 4 from far
+// right heading left; the small kinds start on the screen.
+void first_fish_group(Tank& t, Draws& d) {
+  fish_row(d, t.fish_set_1, 1, 35, {-20000}, {1080}, Code::one, Code::third);
+  fish_row(d, t.fish_set_2, 1, 15, {-20000}, {1080}, Code::one, Code::third);
+  fish_row(d, t.fish_set_3, 1, 35, {15000}, {540}, Code::zero, Code::third);
+  fish_row(d, t.fish_set_4, 1, 28, {15000}, {540}, Code::zero, Code::third);
+  fish_row(d, t.fish_set_5, 1, 20, {1900}, {1080}, Code::half, Code::half);
+  fish_row(d, t.fish_set_9, 1, 10, {1900}, {1080}, Code::half, Code::third);
+}
+
 void second_fish_group(Tank& t, Draws& d) {
-  for (int i = 1; i <= 14; ++i) {
-    FishRecord& f = t.fish_set_6[i];
-    f.x = d.scaled(3000);
-    f.y = d.scaled(1080, 250);
-    f.hdir = d.half();
-    f.vdir = d.third();
-  }
-  for (int i = 15; i <= 25; ++i) {
-    FishRecord& f = t.fish_set_6[i];
-    f.x = d.scaled(-3000);
-    f.y = d.scaled(1080, 540);
-    f.hdir = d.half();
-    f.vdir = d.third();
-  }
-  for (int i = 1; i <= 25; ++i) {
-    FishRecord& f = t.fish_set_8[i];
-    f.x = d.scaled(1889);
-    f.y = d.scaled(720);
-    f.vdir = d.third();  // drawn before hdir in this set only
-    f.hdir = d.half();
-  }
+  fish_row(d, t.fish_set_6, 1, 14, {3000}, {1080, 250}, Code::half, Code::third);
+  fish_row(d, t.fish_set_6, 15, 25, {-3000}, {1080, 540}, Code::half, Code::third);
+  fish_row(d, t.fish_set_8, 1, 25, {1889}, {720}, Code::half, Code::third, Order::vdir_first);
 }
 
 void bubble_section(Tank& t, Draws& d) {
@@ -214,31 +194,22 @@ void bubble_section(Tank& t, Draws& d) {
 }
 
 // Every hook starts sinking from above the top edge; hdir is left alone.
+// Hooks 1 to 4 drop anywhere across the screen, hook 5 in the right half.
 void hook_section(Tank& t, Draws& d) {
-  HookRecord& h1 = t.hook_1[1];
-  h1.x = d.scaled(1899);
-  h1.y = d.whole(-1000);
-  h1.vdir = 0;
-
-  HookRecord& h2 = t.hook_2[1];
-  h2.x = d.scaled(1899);
-  h2.y = d.whole(-1000);
-  h2.vdir = 0;
-
-  HookRecord& h3 = t.hook_3[1];
-  h3.x = d.scaled(1899);
-  h3.y = d.whole(-2400);
-  h3.vdir = 0;
-
-  HookRecord& h4 = t.hook_4[1];
-  h4.x = d.scaled(1899);
-  h4.y = d.whole(-400);
-  h4.vdir = 0;
-
-  HookRecord& h5 = t.hook_5[1];
-  h5.x = store_i16(floor_single(950.0f * d.r()) + 950.0f);  // right half only
-  h5.y = d.whole(-400);
-  h5.vdir = 0;
+  struct HookStart {
+    HookRecord& hook;
+    bool right_half;  // x = floor_single(950 r) + 950, else 1899 r rounded
+    f32 depth;        // y = floor_single(depth × r)
+  };
+  const HookStart rows[] = {
+      {t.hook_1[1], false, -1000}, {t.hook_2[1], false, -1000}, {t.hook_3[1], false, -2400},
+      {t.hook_4[1], false, -400},  {t.hook_5[1], true, -400},
+  };
+  for (const HookStart& row : rows) {
+    row.hook.x = row.right_half ? store_i16(floor_single(950.0f * d.r()) + 950.0f) : d.scaled(1899);
+    row.hook.y = d.whole(row.depth);
+    row.hook.vdir = 0;
+  }
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ struct Generator {
 int rounded(f32 v) { return static_cast<int>(std::nearbyint(v)); }
 int whole(f32 v) { return static_cast<int>(std::floor(v)); }
 
+// A floor snail's direction and lane: a drawn 1 crawls on 1051, a drawn 2 on
+// 1052, anything above takes the forced direction on 1052.
+struct Lane {
+  int hdir, y;
+};
+Lane lane_of(int drawn, int forced) {
+  if (drawn == 1) return {1, 1051};
+  if (drawn == 2) return {2, 1052};
+  return {forced, 1052};
+}
+
+void expect_lane(const SnailRecord& s, Lane want, const char* which) {
+  EXPECT_EQ(s.hdir, want.hdir) << which;
+  EXPECT_EQ(s.y, want.y) << which;
+}
+
 // Members of the records that must keep the zeros of the declaration.
 template <typename Record>
 bool all_zero(std::span<const Record> records) {
@@ -139,32 +155,20 @@ TEST_P(FishSetupStart, ChosenElementsFollowTheDrawSequence) {
   {
     const SnailRecord& sn = t.snail_set_2[17];
     EXPECT_EQ(sn.x, whole(540.0f * a[1]) + 250);
-    int h = whole(a[2] + a[2] + 1.0f);
-    int y = h == 1 ? 1051 : 1052;
-    if (h > 2) h = 1;
-    EXPECT_EQ(sn.hdir, h);
-    EXPECT_EQ(sn.y, y);
+    expect_lane(sn, lane_of(whole(a[2] + a[2] + 1.0f), 1), "snail_set_2 17");
     EXPECT_EQ(sn.vdir, 3);
   }
   // snail_set_2 23: 1050 r rounded, floor_single(1266 r + 1).
   {
     const SnailRecord& sn = t.snail_set_2[23];
     EXPECT_EQ(sn.x, rounded(1050.0f * a[13]));
-    int h = whole(1266.0f * a[14] + 1.0f);
-    int y = h == 1 ? 1051 : 1052;
-    if (h > 2) h = 1;
-    EXPECT_EQ(sn.hdir, h);
-    EXPECT_EQ(sn.y, y);
+    expect_lane(sn, lane_of(whole(1266.0f * a[14] + 1.0f), 1), "snail_set_2 23");
   }
   // snail_set_1 61 on the floor, 68 on the right glass.
   {
     const SnailRecord& sn = t.snail_set_1[61];
     EXPECT_EQ(sn.x, rounded(690.0f * a[25]));
-    int h = whole(200.0f * a[26] + 1.0f);
-    int y = h == 1 ? 1051 : 1052;
-    if (h > 2) h = 1;
-    EXPECT_EQ(sn.hdir, h);
-    EXPECT_EQ(sn.y, y);
+    expect_lane(sn, lane_of(whole(200.0f * a[26] + 1.0f), 1), "snail_set_1 61");
     EXPECT_EQ(sn.vdir, 3);
 
     const SnailRecord& glass = t.snail_set_1[68];
@@ -365,24 +369,18 @@ void expect_bubbles_and_hooks(const Tank& t, bool largest) {
   }
 }
 
-TEST(FishSetupExtremes, EveryDrawZero) {
-  SetUpTank s;
-  s.script(0.0f);
-  fish_setup(s.tank);
-  expect_snails(s.tank, false);
-  expect_fish(s.tank, false);
-  expect_bubbles_and_hooks(s.tank, false);
-  expect_untouched_zero(s.tank);
-}
-
-TEST(FishSetupExtremes, EveryDrawLargest) {
-  SetUpTank s;
-  s.script(largest_draw);
-  fish_setup(s.tank);
-  expect_snails(s.tank, true);
-  expect_fish(s.tank, true);
-  expect_bubbles_and_hooks(s.tank, true);
-  expect_untouched_zero(s.tank);
+// r = 0 at every draw gives the low end of every range, 1 - 2^-24 the high end.
+TEST(FishSetupExtremes, EveryDrawAtOneEnd) {
+  for (const bool largest : {false, true}) {
+    SCOPED_TRACE(largest ? "every draw 1 - 2^-24" : "every draw 0");
+    SetUpTank s;
+    s.script(largest ? largest_draw : 0.0f);
+    fish_setup(s.tank);
+    expect_snails(s.tank, largest);
+    expect_fish(s.tank, largest);
+    expect_bubbles_and_hooks(s.tank, largest);
+    expect_untouched_zero(s.tank);
+  }
 }
 
 // A product of exactly 540.5 goes to 540 and one of 541.5 to 542; the same
@@ -413,9 +411,6 @@ TEST(FishSetupExtremes, HalfwayProductsRoundToEven) {
 
 // Which floor lane a snail takes and when its direction is forced.
 TEST(FishSetupSnails, LaneFollowsTheDrawnDirection) {
-  struct Lane {
-    int16_t hdir, y;
-  };
   struct Case {
     f32 r;
     Lane set2_17, set2_20, set2_23, set1_61;
@@ -432,10 +427,6 @@ TEST(FishSetupSnails, LaneFollowsTheDrawnDirection) {
     SetUpTank s;
     s.script(c.r);
     fish_setup(s.tank);
-    const auto expect_lane = [](const SnailRecord& sn, Lane want, const char* which) {
-      EXPECT_EQ(sn.hdir, want.hdir) << which;
-      EXPECT_EQ(sn.y, want.y) << which;
-    };
     expect_lane(s.tank.snail_set_2[17], c.set2_17, "snail_set_2 17");
     expect_lane(s.tank.snail_set_2[20], c.set2_20, "snail_set_2 20");
     expect_lane(s.tank.snail_set_2[23], c.set2_23, "snail_set_2 23");
