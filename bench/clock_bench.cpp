@@ -1,0 +1,47 @@
+// One clock face drawn on the full 1900 x 1080 screen, with the real font at
+// the tank's three sizes; compare with the frame-copy baseline.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "clock/clock.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "scene/tank.h"
+
+namespace brinelume {
+namespace {
+
+template <void (*face)(Tank&)>
+void BM_ClockFace(benchmark::State& state) {
+  HeadlessBackend backend;
+  Platform platform(backend, "");
+  platform.set_screen_image(platform.create_image(1900, 1080));
+  Tank t(platform);
+  const std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  t.font_large = platform.load_font(font_path, 34);
+  t.font_medium = platform.load_font(font_path, 24);
+  t.font_small = platform.load_font(font_path, 18);
+  t.time_text = "13:05:09";
+  t.clock_hour = 13;
+  t.date_text = "06-15-2026";
+  t.clock_x = 950;
+  t.clock_y = 540;
+  // Each frame starts from a fresh backdrop: on a face left from the frame
+  // before, the inner rings would stop the first fill early.
+  const Surface backdrop = t.screen();
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.screen() = backdrop;
+    state.ResumeTiming();
+    face(t);
+    benchmark::DoNotOptimize(t.screen().pixels());
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_ClockFace<clock_color_day>)->Name("BM_ClockFaceDay")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockFace<clock_color_night>)->Name("BM_ClockFaceNight")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace brinelume
