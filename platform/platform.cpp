@@ -62,7 +62,10 @@ void Platform::show_mouse_cursor() { backend_.show_mouse_cursor(); }
 void Platform::present_frame() { backend_.present_frame(); }
 
 int32_t Platform::load_font(const std::string& path, int pixel_size) {
-  std::unique_ptr<Font> font = load_truetype_font(path, pixel_size);
+  return add_font(load_truetype_font(path, pixel_size));
+}
+
+int32_t Platform::add_font(std::unique_ptr<Font> font) {
   if (!font) return 0;
   fonts_.push_back(std::move(font));
   return static_cast<int32_t>(fonts_.size());
@@ -104,8 +107,11 @@ std::string Platform::current_date_text() {
 }
 
 void Platform::limit_frame_rate(int frames_per_second) {
-  // A frame late by at most 32 ms keeps the schedule; a later one restarts it.
-  constexpr double late_limit = 0.032;
+  // A frame late by at most 32 ms keeps the schedule; a later one restarts
+  // it. Lateness is taken in whole microseconds, so that a frame exactly
+  // 32 ms late is not pushed over by the rounding of the clock's sums.
+  constexpr long long late_limit_us = 32000;
+  if (frames_per_second <= 0) return;  // no rate, no pacing
   const double now = backend_.monotonic_seconds();
   if (!pacing_started_) {
     pacing_started_ = true;
@@ -115,7 +121,7 @@ void Platform::limit_frame_rate(int frames_per_second) {
   }
   ++frames_scheduled_;
   const double target = schedule_start_ + static_cast<double>(frames_scheduled_) / frames_per_second;
-  if (now > target + late_limit) {
+  if (std::llround((now - target) * 1e6) > late_limit_us) {
     schedule_start_ = now;
     frames_scheduled_ = 0;
     return;

@@ -48,11 +48,9 @@ class Platform {
   // Fonts and text colours. load_font gives 0 on failure; set_font ignores
   // a handle that names no font, so the font selected before stays.
   int32_t load_font(const std::string& path, int pixel_size);
-  // A font made elsewhere (tests, tools), under a handle like load_font's.
-  int32_t add_font(std::unique_ptr<Font> font) {
-    fonts_.push_back(std::move(font));
-    return static_cast<int32_t>(fonts_.size());
-  }
+  // A font made elsewhere (tests, tools), under a handle like load_font's;
+  // no font gives 0.
+  int32_t add_font(std::unique_ptr<Font> font);
   void set_font(int32_t handle);
   void set_color(std::optional<uint32_t> foreground, std::optional<uint32_t> background = std::nullopt);
 
