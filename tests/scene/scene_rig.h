@@ -1,0 +1,159 @@
+// Test helpers for the scene: a tank over the headless backend, a small
+// asset folder built on the fly, and an independent model of the random
+// source to work out expected draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "scene/scene.h"
+#include "scene/tank.h"
+
+namespace brinelume::test {
+
+namespace fs = std::filesystem;
+
+// The picture sets in their draw order: folder, prefix, N, Z.
+struct SetFiles {
+  const char* folder;
+  const char* prefix;
+  int highest;
+  int zero_file;
+};
+inline const std::vector<SetFiles>& set_files() {
+  static const std::vector<SetFiles> sets = {
+      {"images/420", "420_", 50, 1},
+      {"images/fish/day", "vesk_day_", 80, 59},
+      {"images/fish/night", "vesk_night_", 81, 3},
+      {"images/holiday/st_pat", "st_pat_", 11, 3},
+      {"images/holiday/fourth_of_july", "fourth_of_july_", 10, 3},
+      {"images/holiday/halloween", "halloween_", 13, 3},
+      {"images/holiday/dia_de_los_muertos", "dia_de_los_muertos_", 11, 3},
+      {"images/holiday/xmas", "xmas_", 6, 1},
+      {"images/holiday/new_year", "new_year_", 11, 3},
+  };
+  return sets;
+}
+enum SetIndex { set_420, set_day, set_night, set_st_pat, set_fourth, set_halloween, set_dia, set_xmas, set_new_year };
+
+// Each picture file is a 2 x 1 picture whose colour names its set and number.
+inline uint32_t file_color(int set, int number) { return 0xFF000000u | (uint32_t(set + 1) << 16) | (uint32_t(number) << 8) | 0x5A; }
+
+// A temporary asset folder; removed with the object.
+class AssetFolder {
+ public:
+  AssetFolder() {
+    char name[] = "/tmp/brinelume_scene_XXXXXX";
+    dir_ = mkdtemp(name);
+  }
+  ~AssetFolder() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  AssetFolder(const AssetFolder&) = delete;
+  AssetFolder& operator=(const AssetFolder&) = delete;
+
+  const std::string& dir() const { return dir_; }
+
+  // Every file of a set, numbers 1..N (PNG data under the .jpg name: the
+  // decoder goes by content).
+  AssetFolder& with_pictures(int set) {
+    const SetFiles& files = set_files()[set];
+    fs::create_directories(fs::path(dir_) / files.folder);
+    for (int number = 1; number <= files.highest; ++number) {
+      Surface picture(2, 1);
+      picture.set_pixel(0, 0, file_color(set, number));
+      picture.set_pixel(1, 0, file_color(set, number));
+      const fs::path path = fs::path(dir_) / files.folder / (files.prefix + std::to_string(number) + ".jpg");
+      EXPECT_TRUE(write_png(picture, path.string()));
+    }
+    return *this;
+  }
+  AssetFolder& with_all_pictures() {
+    for (int set = 0; set < int(set_files().size()); ++set) with_pictures(set);
+    return *this;
+  }
+  AssetFolder& with_font(const std::string& source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf") {
+    fs::create_directories(fs::path(dir_) / "fonts");
+    fs::copy_file(source, fs::path(dir_) / "fonts/Ac437_Kaypro2K_G.ttf", fs::copy_options::overwrite_existing);
+    return *this;
+  }
+  // A short WAV under the sound's .mp3 name: the mixer decodes by content.
+  AssetFolder& with_sound(const std::string& file) {
+    fs::create_directories(fs::path(dir_) / "sounds");
+    std::ofstream out(fs::path(dir_) / "sounds" / file, std::ios::binary);
+    const uint32_t rate = 8000, samples = 800, data_bytes = samples * 2;
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4); u32(36 + data_bytes); out.write("WAVE", 4);
+    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out.write("data", 4); u32(data_bytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(3000 * std::sin(i * 0.2))));
+    return *this;
+  }
+  AssetFolder& with_sounds() { return with_sound("fishtank_bubbles.mp3").with_sound("large_bubble.mp3"); }
+
+ private:
+  std::string dir_;
+};
+
+// A tank over the headless backend, at a fixed date and time.
+struct TankRig {
+  static HeadlessBackend::Options at(int month, int day, double seconds_of_day, bool answer_yes = true) {
+    HeadlessBackend::Options options;
+    options.year = 2026;
+    options.month = month;
+    options.day = day;
+    options.start_seconds_of_day = seconds_of_day;
+    options.answer_yes = answer_yes;
+    return options;
+  }
+  TankRig(HeadlessBackend::Options options, const std::string& assets)
+      : backend(options), platform(backend, assets), tank(platform) {}
+
+  HeadlessBackend backend;
+  Platform platform;
+  Tank tank;
+};
+
+inline double hms(int h, int m, int s) { return h * 3600.0 + m * 60.0 + s; }
+
+// The random source, written again from its definition.
+struct ModelRandom {
+  uint32_t state = 327680;
+  float next() {
+    state = uint32_t((uint64_t(state) * 16598013u + 12820163u) % 16777216u);
+    return float(state) / 16777216.0f;
+  }
+  void skip(int draws) {
+    for (int i = 0; i < draws; ++i) next();
+  }
+  void seed(double s) {
+    uint64_t bits;
+    std::memcpy(&bits, &s, 8);
+    uint32_t h = uint32_t(bits >> 32);
+    h ^= h >> 16;
+    state = ((h << 8) & 0xFFFF00u) | (state & 0xFFu);
+  }
+  // The state whose next draw leaves `wanted` behind.
+  static uint32_t state_before(uint32_t wanted) {
+    uint32_t inverse = 1;  // of the multiplier mod 2^24, by Newton steps
+    for (int i = 0; i < 5; ++i) inverse *= 2u - 16598013u * inverse;
+    return ((wanted - 12820163u) * inverse) & 0xFFFFFFu;
+  }
+};
+
+// The virtual clock's seconds_since_midnight: whole ticks of 1/18.2 s.
+inline double tick_seconds(double seconds_of_day) { return float(std::floor(seconds_of_day * 18.2) / 18.2); }
+
+}  // namespace brinelume::test
