@@ -1,0 +1,13 @@
+// The tank on the real display: full screen, raw mouse, sound, local time.
+// It takes no command line; the asset folder is a build setting.
+#include "platform/platform.h"
+#include "platform/real/glut_backend.h"
+#include "scene/scene.h"
+#include "scene/tank.h"
+
+int main() {
+  brinelume::GlutBackend backend;
+  brinelume::Platform platform(backend, BRINELUME_ASSET_DIR);
+  brinelume::Tank t(platform);
+  brinelume::main_module(t);
+}

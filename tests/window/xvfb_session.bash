@@ -1,0 +1,133 @@
+# Sourced by the window tests: runs the real tank on a private Xvfb display
+# and offers the checks the tests share. Arguments of every test:
+#   <path to brinelume> <demo asset folder> [<cursor probe>]
+# A test skips (exit 0) only when Xvfb itself is missing.
+set -euo pipefail
+
+tank_bin=$1
+asset_dir=$2
+cursor_probe=${3:-}
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 0
+fi
+for tool in xdotool xwininfo xwd convert compare; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing"; exit 1; }
+done
+[ -x "$tank_bin" ] || { echo "FAIL: no tank at $tank_bin"; exit 1; }
+[ -d "$asset_dir" ] || echo "note: no demo assets at $asset_dir; the tank will report missing pictures"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/brinelume-window.XXXXXX")
+xvfb_pid=
+tank_pid=
+
+cleanup() {
+  [ -n "$tank_pid" ] && kill "$tank_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -s "$work/tank.err" ]; then
+    echo "--- tank stderr (ALSA lines left out) ---"
+    grep -v '^ALSA lib' "$work/tank.err" | tail -20 || true
+  fi
+  exit 1
+}
+
+# A display number nobody uses; Xvfb refuses a taken one, so try the next.
+start_xvfb() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "could not start Xvfb"
+}
+
+# The tank's sound goes to a file, so no sound card is needed and a test can
+# hear it.
+start_tank() {
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$tank_bin" >"$work/tank.out" 2>"$work/tank.err" &
+  tank_pid=$!
+  local _
+  for _ in $(seq 100); do
+    xwininfo -name brinelume >/dev/null 2>&1 && return 0
+    tank_running || fail "the tank ended before its window appeared"
+    sleep 0.1
+  done
+  fail "no window named brinelume"
+}
+
+# An ended child stays a zombie until waited for; that is not running.
+tank_running() {
+  [ -n "$tank_pid" ] && [ -e "/proc/$tank_pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$tank_pid/status" 2>/dev/null
+}
+
+expect_running_for() {
+  sleep "$1"
+  tank_running || fail "the tank ended after $2"
+}
+
+expect_end_within() {
+  local limit=$1 what=$2 steps _ status=0
+  steps=$(awk -v s="$limit" 'BEGIN { print int(s * 10) }')
+  for _ in $(seq "$steps"); do
+    tank_running || break
+    sleep 0.1
+  done
+  tank_running && fail "the tank kept running after $what"
+  wait "$tank_pid" || status=$?
+  tank_pid=
+  [ "$status" -eq 0 ] || fail "the tank ended with status $status after $what"
+  echo "ok: the tank ended after $what"
+}
+
+screenshot() {
+  xwd -root -silent | convert xwd:- "png:$1"
+}
+
+# The mean brightness of a screenshot and that of its brightest pixel, 0 to 1.
+brightness() {
+  convert "$1" -colorspace Gray -format '%[fx:mean]' info:
+}
+brightest() {
+  convert "$1" -colorspace Gray -format '%[fx:maxima]' info:
+}
+
+# Frames run once the five-second start-up pause is over: wait until the
+# screen changes between two looks, as the animation makes it do.
+wait_for_frames() {
+  local limit=$1 elapsed=0 a="$work/look_a.png" b="$work/look_b.png" diff
+  screenshot "$a"
+  while [ "$elapsed" -lt "$limit" ]; do
+    sleep 1
+    elapsed=$((elapsed + 1))
+    tank_running || fail "the tank ended while waiting for frames"
+    screenshot "$b"
+    diff=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
+    if [ "${diff%% *}" != "0" ] && [ "$(awk -v m="$(brightness "$b")" 'BEGIN { print (m > 0.02) }')" = 1 ]; then
+      return 0
+    fi
+    cp "$b" "$a"
+  done
+  fail "no changing frames within $limit s"
+}
+
+start_xvfb
