@@ -1,0 +1,282 @@
+// Ellipse outlines, arcs and radius lines, checked pixel by pixel. Expected
+// pixels are worked out by hand from the sampling rule: samples at k * step,
+// step = (pi/2)/n, offsets trunc(0.5 + cos * rx) across and
+// trunc(-sin * ry - 0.5) down, thinned, each drawn when the angle of the
+// sample after it lies on the arc.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include "pixel_set.h"
+#include "platform/surface.h"
+
+namespace brinelume {
+namespace {
+
+using test::Pixel;
+using test::PixelSet;
+using test::picture;
+using test::pixels_of;
+using test::shifted;
+
+constexpr uint32_t ink = 0xFFFFFF00u;
+constexpr double two_pi = 2.0 * std::numbers::pi;
+
+int top_row(const PixelSet& set) {
+  int top = std::numeric_limits<int>::max();
+  for (const Pixel& p : set) top = std::min(top, p.second);
+  return top;
+}
+int bottom_row(const PixelSet& set) {
+  int bottom = std::numeric_limits<int>::min();
+  for (const Pixel& p : set) bottom = std::max(bottom, p.second);
+  return bottom;
+}
+int left_column(const PixelSet& set) { return set.begin()->first; }
+int right_column(const PixelSet& set) { return set.rbegin()->first; }
+
+TEST(Ellipse, FlatRadius15HasItsTopAndBottomFourRowsFromTheCentre) {
+  // The vertical half-axis is 15 * 0.3 = 4.5, a tie at the last sample,
+  // which the rotation leaves a hair short of the vertical axis.
+  Surface s(41, 21);
+  s.draw_ellipse(20, 10, 15, ink, 0, two_pi, 0.3);
+  const PixelSet set = pixels_of(s, ink);
+  EXPECT_EQ(top_row(set), 6) << picture(s, ink);
+  EXPECT_EQ(bottom_row(set), 14);
+  EXPECT_EQ(left_column(set), 5);
+  EXPECT_EQ(right_column(set), 35);
+  EXPECT_TRUE(set.count({20, 6}) && set.count({20, 14}));
+}
+
+struct TopCase {
+  double radius;
+  double aspect;
+  int top_offset;  // row of the topmost pixel of the centre column, from the centre
+};
+
+class EllipseTop : public ::testing::TestWithParam<TopCase> {};
+
+TEST_P(EllipseTop, TopPixelOfTheCentreColumn) {
+  const TopCase c = GetParam();
+  Surface s(160, 100);
+  s.draw_ellipse(80, 50, c.radius, ink, 0, two_pi, c.aspect);
+  int top = -1;
+  for (int y = 0; y < s.height() && top < 0; ++y)
+    if (s.pixel(80, y) == ink) top = y;
+  EXPECT_EQ(top - 50, c.top_offset);
+  EXPECT_EQ(top_row(pixels_of(s, ink)), top);
+}
+
+// Fin fish bodies 3 * i at aspect 0.3 (the fifth meets the tie 4.5), snail
+// rings 0.85 * i at aspect 0.7 (36.295 and 36.89 high for i = 61 and 62),
+// and aspects above 1 that narrow the width instead.
+INSTANTIATE_TEST_SUITE_P(Table, EllipseTop,
+                         ::testing::Values(TopCase{3, 0.3, -1}, TopCase{6, 0.3, -2}, TopCase{9, 0.3, -3},
+                                           TopCase{12, 0.3, -4}, TopCase{15, 0.3, -4}, TopCase{0.85 * 60, 0.7, -36},
+                                           TopCase{0.85 * 61, 0.7, -36}, TopCase{0.85 * 62, 0.7, -37},
+                                           TopCase{10, 0.5, -5}, TopCase{10, 2.0, -10}, TopCase{10, 1.0, -10}));
+
+TEST(Ellipse, AspectAboveOneDividesTheWidth) {
+  Surface s(31, 31);
+  s.draw_ellipse(15, 15, 10, ink, 0, two_pi, 2.0);
+  const PixelSet set = pixels_of(s, ink);
+  EXPECT_EQ(left_column(set), 10);
+  EXPECT_EQ(right_column(set), 20);
+  EXPECT_EQ(top_row(set), 5);
+  EXPECT_EQ(bottom_row(set), 25);
+}
+
+struct ShapeCase {
+  const char* name;
+  double radius;
+  double start;
+  double end;
+  PixelSet offsets;  // from the centre
+};
+
+class EllipseShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(EllipseShape, PixelsByHand) {
+  const ShapeCase& c = GetParam();
+  Surface s(11, 11);
+  s.draw_ellipse(5, 5, c.radius, ink, c.start, c.end);
+  EXPECT_EQ(pixels_of(s, ink), shifted(c.offsets, 5, 5)) << picture(s, ink);
+}
+
+// Radius 1: n = 2, the middle sample (1, -1) lies within a pixel of both
+// neighbours and is dropped, leaving a diamond. Radius 2: n = 3 samples at
+// 0, 30, 60, 90 degrees give (2, 0), (2, -1), (1, -2), (0, -2) per quadrant.
+const PixelSet diamond = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+const PixelSet ring2 = {{2, 0},  {2, -1},  {1, -2}, {0, -2}, {-1, -2}, {-2, -1},
+                        {-2, 0}, {-2, 1},  {-1, 2}, {0, 2},  {1, 2},   {2, 1}};
+PixelSet without(PixelSet set, const PixelSet& gone) {
+  for (const Pixel& p : gone) set.erase(p);
+  return set;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EllipseShape,
+    ::testing::Values(
+        ShapeCase{"radius1", 1, 0, two_pi, diamond}, ShapeCase{"radius2", 2, 0, two_pi, ring2},
+        ShapeCase{"negative_radius", -2, 0, two_pi, ring2},
+        // The sample at 60 degrees lies inside 0.1..1.4 but is decided by the
+        // one after it, at 90 degrees, which does not.
+        ShapeCase{"arc_decided_by_next_sample", 2, 0.1, 1.4, {{2, 0}, {2, -1}}},
+        // Start above end: the arc runs from 5.0 through angle 0 to 1.0.
+        ShapeCase{"arc_through_zero", 2, 5.0, 1.0, {{2, 0}, {2, 1}}},
+        ShapeCase{"arc_the_other_way", 2, 1.0, 5.0, without(ring2, {{2, 0}, {2, 1}})},
+        // |r| below 1/pi: n = 0 and at most the centre pixel, when the arc
+        // holds 0, pi or 2 pi.
+        ShapeCase{"tiny_full", 0.3, 0, two_pi, {{0, 0}}}, ShapeCase{"tiny_no_axis", 0.3, 0.5, 1.0, {}},
+        ShapeCase{"tiny_holds_pi", 0.3, 3.0, 3.5, {{0, 0}}}, ShapeCase{"tiny_holds_2pi", 0.3, 6.0, two_pi, {{0, 0}}},
+        ShapeCase{"tiny_through_zero", 0.3, 1.0, 0.5, {{0, 0}}}, ShapeCase{"zero_radius", 0, 0, two_pi, {{0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CentreCase {
+  double x, y;
+  Pixel pixel;  // {-1, -1}: nothing on the surface
+};
+
+class EllipseCentre : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(EllipseCentre, RoundsHalvesAwayFromZero) {
+  const CentreCase c = GetParam();
+  Surface s(6, 6);
+  s.draw_ellipse(c.x, c.y, 0.1, ink);
+  const PixelSet expected = c.pixel.first < 0 ? PixelSet{} : PixelSet{c.pixel};
+  EXPECT_EQ(pixels_of(s, ink), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EllipseCentre,
+                         ::testing::Values(CentreCase{2.5, 3.5, {3, 4}}, CentreCase{1.5, 0.5, {2, 1}},
+                                           CentreCase{2.49, 3.51, {2, 4}}, CentreCase{-0.5, 1, {-1, -1}},
+                                           CentreCase{-0.49, 1, {0, 1}}));
+
+TEST(Ellipse, NegativeAnglesAddRadiusLines) {
+  // rx 10, ry 5. End -4.0: trunc(10 cos 4 + 0.5) = -6 across and
+  // -trunc(5 sin 4 - 0.5) = 4 down; start -1.0: 5 across, -3 down. The lines
+  // step along x with slopes 4/6 and -3/5.
+  const PixelSet to_end = {{0, 0}, {-1, 1}, {-2, 1}, {-3, 2}, {-4, 3}, {-5, 3}, {-6, 4}};
+  const PixelSet to_start = {{0, 0}, {1, -1}, {2, -1}, {3, -2}, {4, -2}, {5, -3}};
+  auto draw = [](double start, double end) {
+    Surface s(25, 17);
+    s.draw_ellipse(12, 8, 10, ink, start, end, 0.5);
+    return pixels_of(s, ink);
+  };
+  const PixelSet plain = draw(1.0, 4.0);
+  const PixelSet with_end = draw(1.0, -4.0);
+  const PixelSet with_both = draw(-1.0, -4.0);
+  for (const Pixel& p : shifted(to_end, 12, 8)) EXPECT_TRUE(with_end.count(p)) << p.first << "," << p.second;
+  EXPECT_FALSE(plain.count({12, 8}));
+  EXPECT_FALSE(plain.count({11, 9}));
+  EXPECT_FALSE(plain.count({9, 10}));
+  for (const Pixel& p : shifted(to_start, 12, 8)) EXPECT_TRUE(with_both.count(p)) << p.first << "," << p.second;
+  // The arcs themselves are the same: negative angles select the same arc.
+  for (const Pixel& p : plain) EXPECT_TRUE(with_end.count(p));
+  PixelSet extra;
+  for (const Pixel& p : with_end)
+    if (!plain.count(p)) extra.insert(p);
+  for (const Pixel& p : extra) EXPECT_TRUE(shifted(to_end, 12, 8).count(p)) << p.first << "," << p.second;
+}
+
+TEST(Ellipse, TinyRadiusWithNegativeAngleDrawsTheCentreAsItsLine) {
+  Surface s(5, 5);
+  s.draw_ellipse(2, 2, 0.2, ink, 0.5, -1.0);  // the arc holds no axis angle
+  EXPECT_EQ(pixels_of(s, ink), PixelSet({{2, 2}}));
+}
+
+struct Report {
+  int code;
+  std::string text;
+};
+
+class EllipseError : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(EllipseError, AngleBeyondTwoPiIsReportedAndDrawsNothing) {
+  const auto [start, end] = GetParam();
+  Surface s(20, 20);
+  std::vector<Report> reports;
+  s.set_error_sink([&](int code, const std::string& text) { reports.push_back({code, text}); });
+  s.draw_ellipse(10.25, 9.75, 5, ink, start, end);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].code, error_illegal_function_call);
+  EXPECT_EQ(reports[0].text, "Illegal function call");
+  EXPECT_TRUE(pixels_of(s, ink).empty());
+  EXPECT_EQ(s.pen_x(), 10.25);
+  EXPECT_EQ(s.pen_y(), 9.75);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EllipseError,
+                         ::testing::Values(std::pair{7.0, 1.0}, std::pair{0.0, -6.3}, std::pair{-7.0, -1.0},
+                                           std::pair{std::nextafter(two_pi, 10.0), 0.0},
+                                           std::pair{0.0, std::numeric_limits<double>::quiet_NaN()}));
+
+TEST(Ellipse, AnglesOfExactlyTwoPiAreAccepted) {
+  Surface s(20, 20);
+  int reports = 0;
+  s.set_error_sink([&](int, const std::string&) { ++reports; });
+  s.draw_ellipse(10, 10, 5, ink, -two_pi, two_pi);
+  EXPECT_EQ(reports, 0);
+  EXPECT_FALSE(pixels_of(s, ink).empty());
+}
+
+TEST(Ellipse, PenStaysAtTheUnroundedCentre) {
+  Surface s(20, 20);
+  s.draw_ellipse(3.5, 4.25, 2, ink);
+  EXPECT_EQ(s.pen_x(), 3.5);
+  EXPECT_EQ(s.pen_y(), 4.25);
+  s.draw_ellipse(-500.75, 900.5, 10, ink, 1.0, -2.0);  // wholly off the surface, with a radius line
+  EXPECT_EQ(s.pen_x(), -500.75);
+  EXPECT_EQ(s.pen_y(), 900.5);
+  EXPECT_EQ(pixels_of(s, ink).size(), 12u);  // only the first ring
+}
+
+// Every outline is one 8-connected piece and symmetric about both axes
+// through the centre; a ring is hollow at its centre.
+TEST(Ellipse, OutlinesAreConnectedAndSymmetric) {
+  for (double aspect : {1.0, 0.9, 0.7, 0.5, 0.3, 0.1, 1.5}) {
+    for (int r = 1; r <= 90; r += 1) {
+      Surface s(201, 201);
+      s.draw_ellipse(100, 100, r, ink, 0, two_pi, aspect);
+      const PixelSet set = pixels_of(s, ink);
+      for (const auto& [x, y] : set) {
+        ASSERT_TRUE(set.count({200 - x, y}) && set.count({x, 200 - y})) << "r " << r << " aspect " << aspect;
+      }
+      PixelSet seen = {*set.begin()};
+      std::queue<Pixel> todo;
+      todo.push(*set.begin());
+      while (!todo.empty()) {
+        const auto [x, y] = todo.front();
+        todo.pop();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (set.count({x + dx, y + dy}) && seen.insert({x + dx, y + dy}).second) todo.push({x + dx, y + dy});
+      }
+      ASSERT_EQ(seen.size(), set.size()) << "r " << r << " aspect " << aspect;
+      if (r * aspect >= 2) {
+        ASSERT_FALSE(set.count({100, 100})) << "r " << r << " aspect " << aspect;
+      }
+    }
+  }
+}
+
+TEST(Ellipse, ClippedAtTheSurfaceEdges) {
+  // A ring around a corner keeps the part on the surface, unchanged.
+  Surface whole(41, 41);
+  whole.draw_ellipse(20, 20, 15, ink);
+  Surface corner(21, 21);
+  corner.draw_ellipse(0, 0, 15, ink);
+  PixelSet expected;
+  for (const auto& [x, y] : pixels_of(whole, ink))
+    if (x >= 20 && y >= 20) expected.insert({x - 20, y - 20});
+  EXPECT_EQ(pixels_of(corner, ink), expected);
+}
+
+}  // namespace
+}  // namespace brinelume
