@@ -93,6 +93,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     return options.script ? run_script_mode(options) : run_tank_mode(options);
+  } catch (const ScriptError& error) {
+    std::cerr << "brinelume-render: " << error.what() << "\n";
+    return 2;
   } catch (const UsageError& error) {
     std::cerr << "brinelume-render: " << error.what() << "\n" << usage_text;
     return 2;

@@ -17,6 +17,11 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A script line that cannot be used; also code 2, without the usage text.
+struct ScriptError : UsageError {
+  using UsageError::UsageError;
+};
+
 struct ScriptedKey {
   int frame = 0;
   std::string text;

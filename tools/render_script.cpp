@@ -73,13 +73,17 @@ class Args {
  public:
   Args(const std::string& op, std::vector<Token> tokens) : op_(op), tokens_(std::move(tokens)) {}
 
-  const Token& positional(size_t count) {
-    if (next_ >= tokens_.size() || (!tokens_[next_].quoted && tokens_[next_].text.find('=') != std::string::npos))
-      throw UsageError(op_ + " needs " + std::to_string(count) + " values");
-    return tokens_[next_++];
+  // The words before the first key=value must number at least `count`.
+  void expect(size_t count) const {
+    size_t values = 0;
+    while (values < tokens_.size() && !is_option(tokens_[values])) ++values;
+    if (values < count) throw UsageError(op_ + " needs " + std::to_string(count) + " values");
   }
-  double number(size_t count, const char* what) { return parse_decimal(plain(count).text, op_ + " " + what); }
-  uint32_t color(size_t count) { return parse_color(plain(count).text); }
+
+  // The next value; expect() has made sure there is one.
+  const Token& positional() { return tokens_.at(next_++); }
+  double number(const char* what) { return parse_decimal(plain().text, op_ + " " + what); }
+  uint32_t color() { return parse_color(plain().text); }
 
   // The remaining words, each key=value with a key from `keys`.
   std::map<std::string, std::string> options(std::initializer_list<const char*> keys) {
@@ -100,8 +104,10 @@ class Args {
   }
 
  private:
-  const Token& plain(size_t count) {
-    const Token& token = positional(count);
+  static bool is_option(const Token& token) { return !token.quoted && token.text.find('=') != std::string::npos; }
+
+  const Token& plain() {
+    const Token& token = positional();
     if (token.quoted) throw UsageError(op_ + ": unexpected text \"" + token.text + "\"");
     return token;
   }
@@ -122,14 +128,16 @@ class ScriptReader {
  public:
   Step read(const std::string& op, Args& a) {
     if (op == "surface") {
-      const int width = whole(a.number(2, "W"), "surface W");
-      const int height = whole(a.number(2, "H"), "surface H");
+      a.expect(2);
+      const int width = whole(a.number("W"), "surface W");
+      const int height = whole(a.number("H"), "surface H");
       a.options({});
       return [width, height](Platform& p) { p.set_screen_image(p.create_image(width, height)); };
     }
     if (op == "ellipse") {
-      const double x = a.number(4, "X"), y = a.number(4, "Y"), r = a.number(4, "R");
-      const uint32_t color = a.color(4);
+      a.expect(4);
+      const double x = a.number("X"), y = a.number("Y"), r = a.number("R");
+      const uint32_t color = a.color();
       const auto options = a.options({"start", "end", "aspect"});
       const double start = real_option(options, "start", 0.0);
       const double end = real_option(options, "end", 2.0 * std::numbers::pi);
@@ -137,8 +145,9 @@ class ScriptReader {
       return [=](Platform& p) { p.screen().draw_ellipse(x, y, r, color, start, end, aspect); };
     }
     if (op == "line") {
-      const double x1 = a.number(5, "X1"), y1 = a.number(5, "Y1"), x2 = a.number(5, "X2"), y2 = a.number(5, "Y2");
-      const uint32_t color = a.color(5);
+      a.expect(5);
+      const double x1 = a.number("X1"), y1 = a.number("Y1"), x2 = a.number("X2"), y2 = a.number("Y2");
+      const uint32_t color = a.color();
       const auto options = a.options({"style", "box"});
       const uint16_t style = parse_style(options);
       LineBox box = LineBox::none;
@@ -154,27 +163,31 @@ class ScriptReader {
       return [=](Platform& p) { p.screen().draw_line(x1, y1, x2, y2, color, style, box); };
     }
     if (op == "line_from_pen") {
-      const double x2 = a.number(3, "X2"), y2 = a.number(3, "Y2");
-      const uint32_t color = a.color(3);
+      a.expect(3);
+      const double x2 = a.number("X2"), y2 = a.number("Y2");
+      const uint32_t color = a.color();
       const uint16_t style = parse_style(a.options({"style"}));
       return [=](Platform& p) { p.screen().draw_line_from_pen(x2, y2, color, style); };
     }
     if (op == "line_rel") {
-      const double dx = a.number(5, "DX"), dy = a.number(5, "DY"), x2 = a.number(5, "X2"), y2 = a.number(5, "Y2");
-      const uint32_t color = a.color(5);
+      a.expect(5);
+      const double dx = a.number("DX"), dy = a.number("DY"), x2 = a.number("X2"), y2 = a.number("Y2");
+      const uint32_t color = a.color();
       const uint16_t style = parse_style(a.options({"style"}));
       return [=](Platform& p) { p.screen().draw_line_rel(dx, dy, x2, y2, color, style); };
     }
     if (op == "fill") {
-      const double x = a.number(4, "X"), y = a.number(4, "Y");
-      const uint32_t fill = a.color(4), border = a.color(4);
+      a.expect(4);
+      const double x = a.number("X"), y = a.number("Y");
+      const uint32_t fill = a.color(), border = a.color();
       a.options({});
       return [=](Platform& p) { p.screen().flood_fill(x, y, fill, border); };
     }
     if (op == "text") {
-      const double x = a.number(4, "X"), y = a.number(4, "Y");
-      const int size = whole(a.number(4, "SIZE"), "text SIZE", 0, 1000);
-      const Token& text = a.positional(4);
+      a.expect(4);
+      const double x = a.number("X"), y = a.number("Y");
+      const int size = whole(a.number("SIZE"), "text SIZE", 0, 1000);
+      const Token& text = a.positional();
       if (!text.quoted) throw UsageError("text wants its text in double quotes");
       a.options({});
       return [this, x, y, size, text = text.text](Platform& p) {
@@ -183,7 +196,8 @@ class ScriptReader {
       };
     }
     if (op == "color") {
-      const uint32_t foreground = a.color(2), background = a.color(2);
+      a.expect(2);
+      const uint32_t foreground = a.color(), background = a.color();
       a.options({});
       return [=](Platform& p) { p.set_color(foreground, background); };
     }
@@ -233,10 +247,10 @@ void run_script(Platform& platform, std::istream& script, const std::string& nam
       Args args(op, std::move(tokens));
       steps.push_back(reader.read(op, args));
     } catch (const UsageError& error) {
-      throw UsageError(name + ":" + std::to_string(number) + ": " + error.what());
+      throw ScriptError(name + ":" + std::to_string(number) + ": " + error.what());
     }
   }
-  if (script.bad()) throw UsageError(name + ": cannot be read");
+  if (script.bad()) throw ScriptError(name + ": cannot be read");
   // Operations before the first `surface` draw on the default screen.
   platform.set_screen_image(platform.create_image(1900, 1080));
   for (const Step& step : steps) step(platform);

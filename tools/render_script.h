@@ -20,9 +20,9 @@
 
 namespace brinelume::render {
 
-// Runs the whole script on `platform` (a surface is made first if the script
-// makes none). Throws UsageError, naming the line, for a line it cannot read;
-// every line is read before the first is drawn.
+// Runs the whole script on `platform`; operations before the first `surface`
+// draw on a new 1900 x 1080 screen. Throws ScriptError, naming the line, for a
+// line it cannot read; every line is read before the first is drawn.
 void run_script(Platform& platform, std::istream& script, const std::string& name);
 
 }  // namespace brinelume::render
