@@ -79,10 +79,9 @@ int16_t hour_of_time_text(const Tank& t) { return store_i16(parse_number(string_
 }  // namespace
 
 void choose_pictures(Tank& t) {
-  for (const PictureSet& set : picture_sets) {
-    draw_number(t, set);
-    if (&set == &picture_sets[0]) load_picture(t, set);
-  }
+  draw_number(t, picture_sets[0]);
+  load_picture(t, picture_sets[0]);
+  for (size_t index = 1; index < picture_sets.size(); ++index) draw_number(t, picture_sets[index]);
   for (size_t index : later_load_order) load_picture(t, picture_sets[index]);
 }
 
