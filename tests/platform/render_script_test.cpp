@@ -269,6 +269,15 @@ TEST_F(RenderTool, RejectsBadScriptsNamingTheLine) {
   }
 }
 
+TEST_F(RenderTool, UnwritableOutputGivesCode1) {
+  const std::string nowhere = path("no_such_folder") + "/out";
+  const ToolRun png = run({"--script", script("surface 2 2\n"), "--png", nowhere + ".png"});
+  EXPECT_EQ(png.exit_code, 1);
+  EXPECT_NE(png.err.find("cannot write"), std::string::npos) << png.err;
+  const ToolRun state = run({"--script", script("surface 2 2\n"), "--state", nowhere + ".json"});
+  EXPECT_EQ(state.exit_code, 1);
+}
+
 TEST_F(RenderTool, HelpIsNotAnError) {
   const ToolRun r = run({"--help"});
   EXPECT_EQ(r.exit_code, 0);
