@@ -25,13 +25,19 @@ struct FaceStep {
   int dx = 0, dy = 0;
 };
 
-FaceStep circle(int radius, uint32_t color) { return {.op = FaceOp::circle, .radius = radius, .color = color}; }
-FaceStep fill(uint32_t color, uint32_t border) { return {.op = FaceOp::fill, .color = color, .border = border}; }
-FaceStep colours(uint32_t foreground, uint32_t background) {
+constexpr FaceStep circle(int radius, uint32_t color) {
+  return {.op = FaceOp::circle, .radius = radius, .color = color};
+}
+constexpr FaceStep fill(uint32_t color, uint32_t border) {
+  return {.op = FaceOp::fill, .color = color, .border = border};
+}
+constexpr FaceStep colours(uint32_t foreground, uint32_t background) {
   return {.op = FaceOp::colours, .color = foreground, .border = background};
 }
-FaceStep font(int32_t Tank::*handle) { return {.op = FaceOp::font, .font = handle}; }
-FaceStep text(FaceText which, int dx, int dy) { return {.op = FaceOp::text, .text = which, .dx = dx, .dy = dy}; }
+constexpr FaceStep font(int32_t Tank::*handle) { return {.op = FaceOp::font, .font = handle}; }
+constexpr FaceStep text(FaceText which, int dx, int dy) {
+  return {.op = FaceOp::text, .text = which, .dx = dx, .dy = dy};
+}
 
 constexpr uint32_t day_blue = 0xFF0000FFu;
 constexpr uint32_t day_yellow = 0xFFFFFF00u;
@@ -47,9 +53,9 @@ constexpr uint32_t night_disc = 0xFF000000u;
 
 // The time line, the word and the date line share their places and fonts on
 // both faces; only their order differs.
-const FaceStep time_line = text(FaceText::time_line, -118, 0);
-const FaceStep word = text(FaceText::word, -100, -50);
-const FaceStep date_line = text(FaceText::date_line, -112, 30);
+constexpr FaceStep time_line = text(FaceText::time_line, -118, 0);
+constexpr FaceStep word = text(FaceText::word, -100, -50);
+constexpr FaceStep date_line = text(FaceText::date_line, -112, 30);
 
 // The second fill stops only at the outer ring's blue, so it also paints
 // over the yellow r 140 ring.
@@ -78,7 +84,7 @@ const FaceStep day_face[] = {
 
 // The black fill is bounded by the grey outer ring, so it covers the dark
 // green and both inner rings; the r 150 ring is then redrawn over the grey.
-const FaceStep night_face[] = {
+constexpr FaceStep night_face[] = {
     circle(150, night_grey),
     fill(night_dark_green, night_grey),
     circle(145, night_green),
@@ -100,7 +106,8 @@ const FaceStep night_face[] = {
 // The hour always takes two digits ("07", "12"); minutes and seconds come
 // from the time of day.
 std::string clock_time_line(const Tank& t) {
-  const std::string hour = string_suffix(string_concat("0", trim_leading_spaces(int16_to_text(t.clock_hour))), 2);
+  const std::string hour =
+      string_suffix(string_concat("0", trim_leading_spaces(int16_to_text(t.clock_hour))), 2);
   return string_concat(hour, string_suffix(t.time_text, 6));
 }
 
