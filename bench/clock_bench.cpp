@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/frame_baseline.h"
 #include "clock/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
@@ -38,6 +39,7 @@ void BM_ClockFace(benchmark::State& state) {
     benchmark::DoNotOptimize(t.screen().pixels());
     benchmark::ClobberMemory();
   }
+  bench::report_vs_frame_copy(state);
 }
 
 BENCHMARK(BM_ClockFace<clock_color_day>)->Name("BM_ClockFaceDay")->Unit(benchmark::kMicrosecond);
