@@ -1,11 +1,12 @@
 // One line of text drawn on the 1900 x 1080 screen: a 24 px TrueType line
 // (the start message, the clock's time) and the built-in font; compare with
-// the frame-copy baseline.
+// the frame-copy baseline ("x_copy").
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "frame_baseline.h"
 #include "platform/font.h"
 #include "platform/numeric.h"
 #include "platform/surface.h"
@@ -27,6 +28,7 @@ void draw_line_of_text(benchmark::State& state, const Font& font) {
     benchmark::ClobberMemory();
   }
   state.SetLabel(text);
+  bench::report_vs_frame_copy(state);
 }
 
 void BM_TextLine24(benchmark::State& state) {
