@@ -33,9 +33,10 @@ awk -v m="$(brightness "$work/frame.png")" 'BEGIN { exit !(m > 0.02) }' || fail 
 echo "ok: frames shown"
 [ -n "${BRINELUME_KEEP_SCREENSHOT:-}" ] && cp "$work/pause.png" "$work/frame.png" "$BRINELUME_KEEP_SCREENSHOT"/
 
-# The disk audio driver writes silence as zero bytes; the bubbles are not.
-sleep 0.5
-[ -s "$work/sound.raw" ] && [ "$(head -c 2000000 "$work/sound.raw" | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ] ||
+# The disk audio driver writes silence as zero bytes. The ambient bubbles
+# loop from the first frame on, so the last half second written is not silent.
+sleep 1
+[ -s "$work/sound.raw" ] && [ "$(tail -c 176400 "$work/sound.raw" | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ] ||
   fail "no sound reached the audio output"
 echo "ok: sound plays"
 
