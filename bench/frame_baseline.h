@@ -1,0 +1,20 @@
+// The yardstick of every benchmark: a plain copy of one 1900 x 1080 frame.
+// A benchmark that calls report_vs_frame_copy(state) after its loop shows a
+// counter "x_copy", its time per iteration in frame copies. The console
+// prints it with an "s" after it, as it does every inverted rate; it is a
+// plain ratio all the same.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+namespace brinelume::bench {
+
+// Seconds one frame copy takes: the median of a few dozen, measured once.
+double frame_copy_seconds();
+
+inline void report_vs_frame_copy(benchmark::State& state) {
+  state.counters["x_copy"] =
+      benchmark::Counter(frame_copy_seconds(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace brinelume::bench

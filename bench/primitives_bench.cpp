@@ -1,0 +1,124 @@
+// The surface primitives at the sizes the tank uses them, on the 1900 x 1080
+// screen: the clock's outer circle, the fill of its disc and of a whole
+// screen, the sea grass's 9009 strokes and short lines of the same count, and
+// a picture stretched over the screen. "x_copy" gives each in frame copies.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "frame_baseline.h"
+#include "platform/numeric.h"
+#include "platform/surface.h"
+
+namespace brinelume::bench {
+namespace {
+
+constexpr int screen_w = 1900;
+constexpr int screen_h = 1080;
+
+void keep(Surface& s) {
+  benchmark::DoNotOptimize(s.pixels());
+  benchmark::ClobberMemory();
+}
+
+void BM_Circle170(benchmark::State& state) {
+  Surface s(screen_w, screen_h);
+  for (auto _ : state) {
+    s.draw_ellipse(950, 540, 170, 0xFF0000FFu);
+    keep(s);
+  }
+  report_vs_frame_copy(state);
+}
+BENCHMARK(BM_Circle170)->Unit(benchmark::kMicrosecond);
+
+void BM_FloodFillDisc150(benchmark::State& state) {
+  Surface s(screen_w, screen_h);
+  s.draw_ellipse(950, 540, 150, 0xFF0000FFu);
+  uint32_t fill = 0xFFFFFF00u;
+  for (auto _ : state) {
+    s.flood_fill(950, 540, fill, 0xFF0000FFu);
+    fill ^= 0x00FFFF00u;
+    keep(s);
+  }
+  report_vs_frame_copy(state);
+}
+BENCHMARK(BM_FloodFillDisc150)->Unit(benchmark::kMicrosecond);
+
+void BM_FloodFillFullScreen(benchmark::State& state) {
+  Surface s(screen_w, screen_h);
+  uint32_t fill = 0xFF006400u;
+  for (auto _ : state) {
+    s.flood_fill(950, 540, fill, 0xFF7F7F7Fu);
+    fill ^= 0x00FFFF00u;
+    keep(s);
+  }
+  report_vs_frame_copy(state);
+}
+BENCHMARK(BM_FloodFillFullScreen)->Unit(benchmark::kMicrosecond);
+
+// The grass as the tank draws it: 1001 passes of nine strokes from the pen
+// plus an offset, far below the screen, up to random tips; about one pass in
+// seven reaches the screen.
+void BM_SeaGrass9009Strokes(benchmark::State& state) {
+  struct Stroke {
+    int dx, dy, ex;
+    uint32_t color;
+  };
+  const Stroke strokes[9] = {
+      {1, 1080, 50, pack_color(0, 255, 0)},      {940, 1070, 250, pack_color(0, 61, 0)},
+      {120, 1075, 500, pack_color(255, 255, 0)}, {1, 1080, 750, pack_color(0, 255, 0)},
+      {33, 1072, 950, pack_color(0, 122, 0)},    {120, 1078, 1150, pack_color(255, 255, 0)},
+      {1, 1080, 50, pack_color(0, 61, 0)},       {940, 1065, 250, pack_color(0, 255, 0)},
+      {120, 1068, 500, pack_color(255, 255, 0)}};
+  Surface s(screen_w, screen_h);
+  RandomSource random;
+  for (auto _ : state) {
+    s.set_pen(1744, 1075);
+    for (int p = -500; p <= 500; ++p) {
+      const int16_t tip_y = store_i16(950.0f * random.random_unit() + 950.0f);
+      const int16_t tip_x = store_i16(random.random_unit() * 1899.0f);
+      for (const Stroke& k : strokes) s.draw_line_rel(p + k.dx, k.dy, tip_x + k.ex, tip_y, k.color);
+    }
+    keep(s);
+  }
+  report_vs_frame_copy(state);
+}
+BENCHMARK(BM_SeaGrass9009Strokes)->Unit(benchmark::kMicrosecond);
+
+// 9009 short lines, 10 to 20 pixels long, all on the screen.
+void BM_ShortLines9009(benchmark::State& state) {
+  struct Line {
+    float x1, y1, x2, y2;
+  };
+  std::mt19937 gen(1);
+  std::uniform_real_distribution<float> x(20, screen_w - 20), y(20, screen_h - 20), len(10, 20), turn(-1, 1);
+  std::vector<Line> lines;
+  for (int i = 0; i < 9009; ++i) {
+    const float ax = x(gen), ay = y(gen), l = len(gen), t = turn(gen);
+    lines.push_back({ax, ay, ax + l * t, ay - l * (1 - t * t * 0.5f)});
+  }
+  Surface s(screen_w, screen_h);
+  for (auto _ : state) {
+    for (const Line& l : lines) s.draw_line(l.x1, l.y1, l.x2, l.y2, 0xFF00FF00u);
+    keep(s);
+  }
+  report_vs_frame_copy(state);
+}
+BENCHMARK(BM_ShortLines9009)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchPicture(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  Surface picture(w, h);
+  for (int i = 0; i < w * h; ++i) picture.pixels()[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+  Surface s(screen_w, screen_h);
+  for (auto _ : state) {
+    s.draw_stretched(picture);
+    keep(s);
+  }
+  report_vs_frame_copy(state);
+}
+BENCHMARK(BM_StretchPicture)->Args({960, 540})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace brinelume::bench
