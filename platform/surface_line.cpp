@@ -37,6 +37,12 @@ bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= coordinate_li
 // A cut point takes the edge's coordinate exactly and the other one from the
 // uncut segment, so a cut never drifts from the true line.
 bool clip(Point& p, Point& q, double x_max, double y_max) {
+  auto inside = [&](Point a) { return a.x >= 0.0 && a.y >= 0.0 && a.x <= x_max && a.y <= y_max; };
+  if (inside(p) && inside(q)) return true;
+  if ((p.x < 0.0 && q.x < 0.0) || (p.y < 0.0 && q.y < 0.0) || (p.x > x_max && q.x > x_max) ||
+      (p.y > y_max && q.y > y_max)) {
+    return false;
+  }
   const double dx = q.x - p.x;
   const double dy = q.y - p.y;
   double t_in = 0.0, t_out = 1.0;
@@ -81,7 +87,13 @@ bool clip(Point& p, Point& q, double x_max, double y_max) {
   return true;
 }
 
-float round_half_away(float v) { return std::round(v); }
+// Half away from zero, without a library call in the pixel loop; the
+// fraction v - trunc(v) of a single below 2^24 is exact.
+int round_half_away(f32 v) {
+  const auto whole = static_cast<int>(v);
+  const f32 fraction = v - static_cast<f32>(whole);
+  return whole + (fraction >= 0.5f) - (fraction <= -0.5f);
+}
 
 void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern) {
   if (s.width() == 0 || s.height() == 0) return;
@@ -109,7 +121,7 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
     const int64_t phase = std::llabs(major - origin) & 15;
     if (!(pattern & (0x8000u >> phase))) continue;
     const auto m = static_cast<int>(major);
-    const auto n = static_cast<int>(round_half_away(minor));
+    const int n = round_half_away(minor);
     const int px = vertical ? n : m;
     const int py = vertical ? m : n;
     if (s.contains(px, py)) s.set_pixel(px, py, color);
