@@ -1,3 +1,6 @@
+// What every backend shares: picture and font handles, frame pacing on the
+// backend's monotonic clock, the time of day in 18.2 Hz ticks, the time and
+// date texts, asset paths, and error reports that end the program on No.
 #include "platform/platform.h"
 
 #include <cmath>

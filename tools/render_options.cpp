@@ -159,7 +159,10 @@ Options parse_options(const std::vector<std::string>& args, std::string default_
       if (colon == std::string::npos) throw UsageError("--mouse wants F:DX:DY, got '" + value + "'");
       const double dx = parse_decimal(rest.substr(0, colon), "--mouse DX");
       const double dy = parse_decimal(rest.substr(colon + 1), "--mouse DY");
-      options.motions.push_back({frame, static_cast<f32>(dx), static_cast<f32>(dy)});
+      const f32 dx_single = static_cast<f32>(dx), dy_single = static_cast<f32>(dy);
+      if (!std::isfinite(dx_single) || !std::isfinite(dy_single))
+        throw UsageError("--mouse: motion out of range in '" + value + "'");
+      options.motions.push_back({frame, dx_single, dy_single});
     }
   }
   if (options.script) {

@@ -219,6 +219,7 @@ TEST_F(RenderTool, RejectsBadCommandLinesWithCode2) {
       {"--mouse", "1:2"},
       {"--mouse", "1:nan:0"},
       {"--mouse", "1:0x10:0"},
+      {"--mouse", "1:0:1e39"},  // beyond single precision
       {"--mouse", "-1:1:0"},
       {"--png", ""},
       {"--bogus"},
