@@ -32,9 +32,10 @@ void BM_Circle170(benchmark::State& state) {
 }
 BENCHMARK(BM_Circle170)->Unit(benchmark::kMicrosecond);
 
-void BM_FloodFillDisc150(benchmark::State& state) {
+// The fill of the clock's disc inside its ring, or of a whole empty screen.
+void BM_FloodFill(benchmark::State& state, double ring_radius) {
   Surface s(screen_w, screen_h);
-  s.draw_ellipse(950, 540, 150, 0xFF0000FFu);
+  if (ring_radius > 0) s.draw_ellipse(950, 540, ring_radius, 0xFF0000FFu);
   uint32_t fill = 0xFFFFFF00u;
   for (auto _ : state) {
     s.flood_fill(950, 540, fill, 0xFF0000FFu);
@@ -43,19 +44,8 @@ void BM_FloodFillDisc150(benchmark::State& state) {
   }
   report_vs_frame_copy(state);
 }
-BENCHMARK(BM_FloodFillDisc150)->Unit(benchmark::kMicrosecond);
-
-void BM_FloodFillFullScreen(benchmark::State& state) {
-  Surface s(screen_w, screen_h);
-  uint32_t fill = 0xFF006400u;
-  for (auto _ : state) {
-    s.flood_fill(950, 540, fill, 0xFF7F7F7Fu);
-    fill ^= 0x00FFFF00u;
-    keep(s);
-  }
-  report_vs_frame_copy(state);
-}
-BENCHMARK(BM_FloodFillFullScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloodFill, Disc150, 150.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FloodFill, FullScreen, 0.0)->Unit(benchmark::kMicrosecond);
 
 // The grass as the tank draws it: 1001 passes of nine strokes from the pen
 // plus an offset, far below the screen, up to random tips; about one pass in

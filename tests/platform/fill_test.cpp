@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -156,27 +157,44 @@ TEST(Fill, FullScreenFillsCoverEveryPixelAgainAndAgain) {
   }
 }
 
+// A ring of radius r around the centre, or (r = 0) a fill from the centre.
+struct FaceStep {
+  int radius;
+  uint32_t colour;
+  uint32_t border;
+};
+
+Surface face(std::initializer_list<FaceStep> steps) {
+  Surface s(400, 400);
+  for (const FaceStep& step : steps) {
+    if (step.radius > 0) {
+      s.draw_ellipse(200, 200, step.radius, step.colour);
+    } else {
+      s.flood_fill(200, 200, step.colour, step.border);
+    }
+  }
+  return s;
+}
+
 TEST(Fill, ClockFacesFillTheirRings) {
   // The day face: a yellow fill inside the r 150 ring, then 0xFF0053FF inside
   // the r 145 ring, which paints over the yellow r 140 ring. The night face's
   // second fill stops only at the grey outer ring and covers everything.
-  Surface day(400, 400);
-  day.draw_ellipse(200, 200, 150, 0xFF0000FF);
-  day.flood_fill(200, 200, 0xFFFFFF00, 0xFF0000FF);
-  day.draw_ellipse(200, 200, 145, 0xFF0000FF);
-  day.draw_ellipse(200, 200, 140, 0xFFFFFF00);
-  day.flood_fill(200, 200, 0xFF0053FF, 0xFF0000FF);
+  const Surface day = face({{150, 0xFF0000FF, 0},
+                            {0, 0xFFFFFF00, 0xFF0000FF},
+                            {145, 0xFF0000FF, 0},
+                            {140, 0xFFFFFF00, 0},
+                            {0, 0xFF0053FF, 0xFF0000FF}});
   EXPECT_EQ(day.pixel(347, 200), 0xFFFFFF00u);
   EXPECT_EQ(day.pixel(342, 200), 0xFF0053FFu);
   EXPECT_EQ(day.pixel(200, 200), 0xFF0053FFu);
   EXPECT_EQ(day.pixel(0, 0), 0u);
 
-  Surface night(400, 400);
-  night.draw_ellipse(200, 200, 150, 0xFF7F7F7F);
-  night.flood_fill(200, 200, 0xFF006400, 0xFF7F7F7F);
-  night.draw_ellipse(200, 200, 145, 0xFF00FF00);
-  night.draw_ellipse(200, 200, 140, 0xFF007A00);
-  night.flood_fill(200, 200, 0xFF000000, 0xFF7F7F7F);
+  const Surface night = face({{150, 0xFF7F7F7F, 0},
+                              {0, 0xFF006400, 0xFF7F7F7F},
+                              {145, 0xFF00FF00, 0},
+                              {140, 0xFF007A00, 0},
+                              {0, 0xFF000000, 0xFF7F7F7F}});
   EXPECT_EQ(night.pixel(342, 200), 0xFF000000u);
   EXPECT_EQ(night.pixel(347, 200), 0xFF000000u);
   EXPECT_TRUE(pixels_of(night, 0xFF006400).empty());
