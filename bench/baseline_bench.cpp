@@ -2,7 +2,6 @@
 // would be by the cheapest possible drawing step.
 #include <algorithm>
 #include <chrono>
-#include <vector>
 
 #include "frame_baseline.h"
 #include "platform/surface.h"
@@ -35,20 +34,19 @@ BENCHMARK(BM_FrameCopyBaseline)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 double frame_copy_seconds() {
+  // A mean over a long run, as the benchmarks' own times are.
   static const double seconds = [] {
     const Surface from = patterned_frame();
     Surface to(1900, 1080);
-    copy_frame(from, to);
-    std::vector<double> times;
-    for (int i = 0; i < 41; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) copy_frame(from, to);
+    constexpr int copies = 300;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < copies; ++i) {
       copy_frame(from, to);
       benchmark::DoNotOptimize(to.pixels());
       benchmark::ClobberMemory();
-      times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + 20, times.end());
-    return times[20];
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / copies;
   }();
   return seconds;
 }

@@ -9,7 +9,7 @@
 
 namespace brinelume::bench {
 
-// Seconds one frame copy takes: the median of a few dozen, measured once.
+// Seconds one frame copy takes: the mean of a few hundred, measured once.
 double frame_copy_seconds();
 
 inline void report_vs_frame_copy(benchmark::State& state) {
