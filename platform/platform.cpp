@@ -11,8 +11,7 @@
 
 namespace brinelume {
 
-Platform::Platform(Backend& backend, std::string asset_dir)
-    : backend_(backend), asset_dir_(std::move(asset_dir)) {
+Platform::Platform(Backend& backend, std::string asset_dir) : backend_(backend), asset_dir_(std::move(asset_dir)) {
   fallback_screen_.set_error_sink([this](int code, const std::string& text) { report(code, text); });
 }
 
@@ -132,9 +131,7 @@ void Platform::limit_frame_rate(int frames_per_second) {
   backend_.wait_until(target);
 }
 
-void Platform::delay_seconds(double seconds) {
-  backend_.wait_until(backend_.monotonic_seconds() + seconds);
-}
+void Platform::delay_seconds(double seconds) { backend_.wait_until(backend_.monotonic_seconds() + seconds); }
 
 std::string Platform::asset_path(std::string_view relative) const {
 #ifdef _WIN32

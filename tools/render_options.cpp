@@ -49,10 +49,10 @@ void parse_date(const std::string& text, Options& options) {
 
 void parse_time(const std::string& text, Options& options) {
   // HH:MM:SS with an optional fraction of one to three digits.
-  const bool shape = text.size() >= 8 && text[2] == ':' && text[5] == ':' && all_digits(text.substr(0, 2)) &&
-                     all_digits(text.substr(3, 2)) && all_digits(text.substr(6, 2)) &&
-                     (text.size() == 8 || (text[8] == '.' && text.size() >= 10 && text.size() <= 12 &&
-                                           all_digits(text.substr(9))));
+  const bool shape =
+      text.size() >= 8 && text[2] == ':' && text[5] == ':' && all_digits(text.substr(0, 2)) &&
+      all_digits(text.substr(3, 2)) && all_digits(text.substr(6, 2)) &&
+      (text.size() == 8 || (text[8] == '.' && text.size() >= 10 && text.size() <= 12 && all_digits(text.substr(9))));
   if (!shape) throw UsageError("--time wants HH:MM:SS or HH:MM:SS.fff, got '" + text + "'");
   const int hour = std::stoi(text.substr(0, 2));
   const int minute = std::stoi(text.substr(3, 2));

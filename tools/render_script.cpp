@@ -1,5 +1,6 @@
 #include "tools/render_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -62,7 +63,8 @@ uint32_t parse_hex(const std::string& text, size_t max_digits, const std::string
   const bool ok = text.size() > 2 && text.size() <= 2 + max_digits && text[0] == '0' &&
                   (text[1] == 'x' || text[1] == 'X') &&
                   text.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
-  if (!ok) throw UsageError(what + " wants 0x and up to " + std::to_string(max_digits) + " hex digits, got '" + text + "'");
+  if (!ok)
+    throw UsageError(what + " wants 0x and up to " + std::to_string(max_digits) + " hex digits, got '" + text + "'");
   return static_cast<uint32_t>(std::stoul(text.substr(2), nullptr, 16));
 }
 
@@ -91,14 +93,12 @@ class Args {
     for (; next_ < tokens_.size(); ++next_) {
       const Token& token = tokens_[next_];
       const size_t equals = token.text.find('=');
-      const std::string key = equals == std::string::npos ? token.text : token.text.substr(0, equals);
-      bool known = !token.quoted && equals != std::string::npos;
-      if (known) {
-        known = false;
-        for (const char* k : keys) known = known || key == k;
-      }
+      const std::string key = token.text.substr(0, equals);
+      const bool known =
+          is_option(token) && std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
       if (!known) throw UsageError(op_ + ": unexpected '" + token.text + "'");
-      if (!found.emplace(key, token.text.substr(equals + 1)).second) throw UsageError(op_ + ": " + key + " given twice");
+      if (!found.emplace(key, token.text.substr(equals + 1)).second)
+        throw UsageError(op_ + ": " + key + " given twice");
     }
     return found;
   }

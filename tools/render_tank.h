@@ -11,8 +11,8 @@
 namespace brinelume::render {
 
 struct TankRun {
-  int frames_run = 0;          // run_frame calls begun
-  std::optional<int> ended;    // the frame whose end test ended the run
+  int frames_run = 0;        // run_frame calls begun
+  std::optional<int> ended;  // the frame whose end test ended the run
 };
 
 // Start-up, then up to options.frames frames; an ending frame is followed by

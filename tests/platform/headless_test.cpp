@@ -1,8 +1,7 @@
 // The headless backend: virtual clock and calendar, scripted input released
 // frame by frame, sound state rules and recorded error reports.
-#include "platform/headless/headless_backend.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/headless/headless_backend.h"
 
 namespace brinelume {
 namespace {
@@ -149,8 +148,13 @@ TEST(ScriptedInput, MouseMotionsComeOneEventEach) {
 // A short mono 16-bit PCM WAV, written field by field.
 void write_wav(const fs::path& path, int samples) {
   std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
-  auto u16 = [&](uint16_t v) { out.put(static_cast<char>(v)); out.put(static_cast<char>(v >> 8)); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    out.put(static_cast<char>(v));
+    out.put(static_cast<char>(v >> 8));
+  };
   const uint32_t data_bytes = static_cast<uint32_t>(samples) * 2;
   out << "RIFF";
   u32(36 + data_bytes);

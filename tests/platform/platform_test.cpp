@@ -3,14 +3,13 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <tuple>
-
-#include <unistd.h>
 
 #include "platform/headless/headless_backend.h"
 
@@ -195,15 +194,16 @@ TEST_P(TimeOfDayTicks, StepsOf18Point2PerSecond) {
   EXPECT_EQ(p.seconds_since_midnight(), c.want) << std::hexfloat << c.seconds_of_day;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, TimeOfDayTicks,
-    testing::Values(TickCase{0.0, 0.0f}, TickCase{0.05, 0.0f},
-                    // the double nearest 1/18.2 times 18.2 rounds below 1: still tick 0
-                    TickCase{0.054945054945054944, 0.0f}, TickCase{0.05494505494505495, 0.05494505539536476f},
-                    TickCase{0.2747252747252747, 0.21978022158145905f},
-                    TickCase{0.27472527472527475, 0.2747252881526947f}, TickCase{1.0, 0.9890109896659851f},
-                    TickCase{35999.99999999999, 35999.9453125f}, TickCase{36000.0, 36000.0f},
-                    TickCase{86399.99, 86399.9453125f}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, TimeOfDayTicks,
+                         testing::Values(TickCase{0.0, 0.0f}, TickCase{0.05, 0.0f},
+                                         // the double nearest 1/18.2 times 18.2 rounds below 1: still tick 0
+                                         TickCase{0.054945054945054944, 0.0f},
+                                         TickCase{0.05494505494505495, 0.05494505539536476f},
+                                         TickCase{0.2747252747252747, 0.21978022158145905f},
+                                         TickCase{0.27472527472527475, 0.2747252881526947f},
+                                         TickCase{1.0, 0.9890109896659851f},
+                                         TickCase{35999.99999999999, 35999.9453125f}, TickCase{36000.0, 36000.0f},
+                                         TickCase{86399.99, 86399.9453125f}));
 
 TEST(TimeOfDayTicks, HoldsStillWithinATick) {
   HeadlessBackend backend(clock_at(2026, 6, 15, 36000.0));

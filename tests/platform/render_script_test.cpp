@@ -1,18 +1,17 @@
 // The brinelume-render tool as a user runs it: primitive scripts, the PNG it
 // writes, the tank's state file, and the command lines it must refuse.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/picture.h"
 
@@ -38,9 +37,8 @@ std::string slurp(const fs::path& path) {
 class RenderTool : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("brinelume_render_" + std::to_string(::getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("brinelume_render_" + std::to_string(::getpid()) + "_" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -317,8 +315,8 @@ TEST_F(RenderTool, TankEndsAfterTheFrameOfAKeyAndRunsTheExit) {
 }
 
 TEST_F(RenderTool, TankMouseMovementsThatCancelDoNotEndIt) {
-  const ToolRun r = run({"--frames", "3", "--mouse", "1:3:0", "--mouse", "1:-3:0", "--mouse", "3:0:0.75",
-                         "--state", path("state.json")});
+  const ToolRun r = run(
+      {"--frames", "3", "--mouse", "1:3:0", "--mouse", "1:-3:0", "--mouse", "3:0:0.75", "--state", path("state.json")});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const nlohmann::json state = read_state(path("state.json"));
   EXPECT_EQ(state["ended"], 3);
