@@ -28,7 +28,7 @@ struct Term {
   f64 real_c = 0.0;
 
   constexpr Term() = default;
-  constexpr Term(int32_t constant) : c(constant) {}  // NOLINT: a whole radius reads as a number
+  constexpr Term(int32_t constant) : c(constant) {}  // a whole radius reads as a number
   constexpr Term(int32_t constant, int32_t per_index, f64 real_per_index, f64 real_constant)
       : c(constant), k(per_index), real_k(real_per_index), real_c(real_constant) {}
 
@@ -51,7 +51,7 @@ constexpr Term operator-(Term a, f64 real) { return a + Term{0, 0, 0.0, -real}; 
 
 // The index of the creature in its set.
 struct Index {
-  constexpr operator Term() const { return {0, 1, 0.0, 0.0}; }  // NOLINT
+  constexpr operator Term() const { return {0, 1, 0.0, 0.0}; }
 };
 constexpr Term operator*(int32_t k, Index) { return {0, k, 0.0, 0.0}; }
 constexpr Term operator*(f64 k, Index) { return {0, 0, k, 0.0}; }
@@ -71,7 +71,7 @@ struct Coord {
 
 struct Member {
   Axis axis;
-  constexpr operator Coord() const { return {axis, {}}; }  // NOLINT
+  constexpr operator Coord() const { return {axis, {}}; }
 };
 constexpr Coord operator+(Member m, Term t) { return {m.axis, t}; }
 constexpr Coord operator-(Member m, Term t) { return {m.axis, -t}; }
@@ -91,7 +91,7 @@ struct Hue {
   Term red, green, blue;
 
   constexpr Hue() = default;
-  constexpr Hue(uint32_t fixed) : word(fixed) {}  // NOLINT: a fixed colour reads as its word
+  constexpr Hue(uint32_t fixed) : word(fixed) {}  // a fixed colour reads as its word
   constexpr Hue(Term r, Term g, Term b) : packed(true), red(r), green(g), blue(b) {}
 
   uint32_t at(int16_t i) const {
@@ -158,11 +158,25 @@ constexpr Primitive fill(Coord x, Coord y, Hue fill_color, Hue border) {
   return p;
 }
 
-// The names the tables are written in.
+// The names the tables are written in: the creature's members, its index
+// and the fixed colour words of the figures.
 namespace terms {
 inline constexpr Member x{Axis::x};
 inline constexpr Member y{Axis::y};
 inline constexpr Index i{};
+
+inline constexpr uint32_t black = 0xFF000000;
+inline constexpr uint32_t white = 0xFFFFFFFF;
+inline constexpr uint32_t red = 0xFFFF0000;
+inline constexpr uint32_t dark_red = 0xFF900000;
+inline constexpr uint32_t coral = 0xFFFF4843;
+inline constexpr uint32_t yellow = 0xFFFFFF00;
+inline constexpr uint32_t olive = 0xFFD8D853;
+inline constexpr uint32_t green = 0xFF00FF00;
+inline constexpr uint32_t cyan = 0xFF00FFFF;
+inline constexpr uint32_t blue = 0xFF0000FF;
+inline constexpr uint32_t purple = 0xFF3800B1;
+inline constexpr uint32_t magenta = 0xFFCD00EE;
 }  // namespace terms
 
 using Figure = std::span<const Primitive>;

@@ -8,14 +8,6 @@ namespace {
 
 using namespace terms;
 
-constexpr uint32_t dark_red = 0xFF900000;
-constexpr uint32_t green = 0xFF00FF00;
-constexpr uint32_t olive = 0xFFD8D853;
-constexpr uint32_t cyan = 0xFF00FFFF;
-constexpr uint32_t yellow = 0xFFFFFF00;
-constexpr uint32_t red = 0xFFFF0000;
-constexpr uint32_t magenta = 0xFFCD00EE;
-
 constexpr Primitive set_5[] = {
     ellipse(x, y, 3 * i, dark_red, aspect(0.3)),
     ellipse(x, y, 3 * i, green, aspect(0.2)),

@@ -14,9 +14,6 @@ namespace {
 
 using namespace terms;
 
-constexpr uint32_t black = 0xFF000000;
-constexpr uint32_t coral = 0xFFFF4843;
-constexpr uint32_t purple = 0xFF3800B1;
 constexpr Hue first_ring = pack(68 - i, 0, 0);
 constexpr Hue outer_ring = pack(172 - i, 22, 22);
 constexpr Hue inner_ring = pack(125 - i, 0, 0);
@@ -90,7 +87,7 @@ constexpr Primitive shell_6[] = {
     fill(x, y - 0.1 * i, pack(68 - i, 6, 8), outer_ring),
     ellipse(x, y, 0.5 * i, inner_ring, aspect(0.8)),
     ellipse(x, y, 0.4 * i, inner_ring, aspect(1)),
-    fill(x, y - 0.1 * i, 0xFF900000, inner_ring),
+    fill(x, y - 0.1 * i, dark_red, inner_ring),
     ellipse(x, y, 1.1 * i, coral, aspect(0.9)),
     ellipse(x, y, 1.1 * i, coral, aspect(0.7)),
     ellipse(x, y, 1.1 * i, coral, aspect(0.5)),

@@ -10,13 +10,6 @@ namespace {
 
 using namespace terms;
 
-constexpr uint32_t red = 0xFFFF0000;
-constexpr uint32_t magenta = 0xFFCD00EE;
-constexpr uint32_t yellow = 0xFFFFFF00;
-constexpr uint32_t dark_red = 0xFF900000;
-constexpr uint32_t white = 0xFFFFFFFF;
-constexpr uint32_t black = 0xFF000000;
-
 constexpr Primitive rows[] = {
     // 1-15: back arcs, with two fixed arcs of radius 8 among them
     ellipse(x, y, i + 24, red, 2.0, 4.0),
@@ -99,15 +92,15 @@ constexpr Primitive rows[] = {
 };
 static_assert(std::size(rows) == 71);
 
-constexpr Recolor blue[] = {
-    {red, 0xFF0000FF},
-    {magenta, 0xFF3800B1},
-    {yellow, 0xFFFFFFFF},
+constexpr Recolor to_blue[] = {
+    {red, blue},
+    {magenta, purple},
+    {yellow, white},
 };
 
 }  // namespace
 
 const Figure spiny_fish{rows};
-const Palette spiny_blue{blue};
+const Palette spiny_blue{to_blue};
 
 }  // namespace brinelume::figure

@@ -10,12 +10,6 @@ namespace {
 
 using namespace terms;
 
-constexpr uint32_t yellow = 0xFFFFFF00;
-constexpr uint32_t olive = 0xFFD8D853;
-constexpr uint32_t cyan = 0xFF00FFFF;
-constexpr uint32_t magenta = 0xFFCD00EE;
-constexpr uint32_t black = 0xFF000000;
-
 constexpr Primitive rows[] = {
     // body
     ellipse(x, y, i + 48, yellow, 2.0, 4.0),
@@ -66,11 +60,11 @@ constexpr Primitive rows[] = {
 };
 static_assert(std::size(rows) == 41);
 
-constexpr Recolor red[] = {{yellow, 0xFFFF0000}};
+constexpr Recolor to_red[] = {{yellow, red}};
 
 }  // namespace
 
 const Figure striped_fish{rows};
-const Palette striped_red{red};
+const Palette striped_red{to_red};
 
 }  // namespace brinelume::figure
