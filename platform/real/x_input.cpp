@@ -1,5 +1,6 @@
 #include "platform/real/x_input.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/extensions/XInput2.h>
 #include <poll.h>
@@ -70,9 +71,13 @@ bool XInput::open(KeySink keys, MotionSink motion) {
   if (xkb_context_ && xkb_x11_setup_xkb_extension(xcb, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                                   XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr,
                                                   nullptr)) {
-    const int32_t keyboard = xkb_x11_get_core_keyboard_device_id(xcb);
-    if (keyboard >= 0) keymap_ = xkb_x11_keymap_new_from_device(xkb_context_, xcb, keyboard, XKB_KEYMAP_COMPILE_NO_FLAGS);
-    if (keymap_) key_state_ = xkb_state_new(keymap_);
+    keyboard_ = xkb_x11_get_core_keyboard_device_id(xcb);
+    load_keymap();
+    int opcode = 0, xkb_error = 0, xkb_major = XkbMajorVersion, xkb_minor = XkbMinorVersion;
+    if (keymap_ && XkbQueryExtension(display_, &opcode, &xkb_event_base_, &xkb_error, &xkb_major, &xkb_minor)) {
+      constexpr unsigned long changes = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+      XkbSelectEvents(display_, XkbUseCoreKbd, changes, changes);
+    }
   }
   if (!key_state_) {
     std::fprintf(stderr, "brinelume: no XKB keymap; keys are read from the window\n");
@@ -81,6 +86,21 @@ bool XInput::open(KeySink keys, MotionSink motion) {
   }
   XFlush(display_);
   return true;
+}
+
+void XInput::load_keymap() {
+  if (keyboard_ < 0) return;
+  xkb_keymap* keymap =
+      xkb_x11_keymap_new_from_device(xkb_context_, XGetXCBConnection(display_), keyboard_, XKB_KEYMAP_COMPILE_NO_FLAGS);
+  xkb_state* state = keymap ? xkb_state_new(keymap) : nullptr;
+  if (!state) {
+    if (keymap) xkb_keymap_unref(keymap);
+    return;  // the keymap in use stays
+  }
+  if (key_state_) xkb_state_unref(key_state_);
+  if (keymap_) xkb_keymap_unref(keymap_);
+  keymap_ = keymap;
+  key_state_ = state;
 }
 
 void XInput::close() {
@@ -116,6 +136,12 @@ void XInput::pump() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    // A changed keyboard mapping (a new layout, a key bound on the fly): the
+    // key texts follow it.
+    if (keymap_ && xkb_event_base_ >= 0 && event.type == xkb_event_base_) {
+      load_keymap();
+      continue;
+    }
     XGenericEventCookie& cookie = event.xcookie;
     if (cookie.type != GenericEvent || cookie.extension != xi_opcode_) continue;
     if (!XGetEventData(display_, &cookie)) continue;
@@ -212,6 +238,12 @@ void XInput::key_press(const void* device_event) {
     characters.resize(static_cast<size_t>(length));
   }
   std::string text = key_text(sym, characters);
+  // A key the keymap gives no symbol (it may have been bound a moment ago)
+  // is still a key, and no modifier: it is named by its key code.
+  if (sym == XKB_KEY_NoSymbol && text.empty()) {
+    const char* name = xkb_keymap_key_get_name(keymap_, code);
+    text = name ? name : "Key" + std::to_string(code);
+  }
   if (!text.empty()) key_sink_(std::move(text));
 }
 

@@ -70,6 +70,7 @@ class XInput {
   MouseMotion raw_motion(const void* raw_event);
   AxisModes& axis_modes(int device);
   void key_press(const void* device_event);
+  void load_keymap();
 
   Display* display_ = nullptr;
   int xi_opcode_ = 0;
@@ -78,6 +79,8 @@ class XInput {
   std::deque<Raw> unarmed_;    // raw reports that may belong to that movement
   std::map<int, AxisModes> devices_;
   xkb_context* xkb_context_ = nullptr;
+  int32_t keyboard_ = -1;  // the core keyboard's XKB device
+  int xkb_event_base_ = -1;
   xkb_keymap* keymap_ = nullptr;
   xkb_state* key_state_ = nullptr;
   KeySink key_sink_;
