@@ -1,0 +1,147 @@
+// The real backend's parts that run without a display: the sound mixer over
+// SDL's dummy audio driver, and the key texts.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/real/sound_mixer.h"
+#include "platform/real/x_input.h"
+
+namespace brinelume {
+namespace {
+
+// The mixer reports a channel that stops, also one restarted while playing.
+std::atomic<int> channels_stopped{0};
+void count_stop(int) { ++channels_stopped; }
+
+class SoundMixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    dir_ = std::filesystem::temp_directory_path() / ("brinelume-sound-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // A second of a 16-bit mono square wave as a WAV file.
+  std::string write_wav() {
+    const std::string path = (dir_ / "tone.wav").string();
+    const uint32_t rate = 8000, samples = 8000, data_bytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4); u32(36 + data_bytes); out.write("WAVE", 4);
+    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out.write("data", 4); u32(data_bytes);
+    for (uint32_t i = 0; i < samples; ++i) u16((i / 20) % 2 ? 8000 : static_cast<uint16_t>(-8000));
+    return path;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(SoundMixerTest, MissingOrUndecodableFilesGiveHandleZero) {
+  SoundMixer mixer;
+  EXPECT_EQ(mixer.open_sound((dir_ / "absent.mp3").string()), 0);
+  const std::string junk = (dir_ / "junk.mp3").string();
+  std::ofstream(junk) << "this is no sound at all";
+  EXPECT_EQ(mixer.open_sound(junk), 0);
+  const std::string empty = (dir_ / "empty.mp3").string();
+  std::ofstream{empty};
+  EXPECT_EQ(mixer.open_sound(empty), 0);
+}
+
+TEST_F(SoundMixerTest, LoopStartsOnceAndCloseStops) {
+  SoundMixer mixer;
+  const std::string wav = write_wav();
+  const int32_t first = mixer.open_sound(wav);
+  const int32_t second = mixer.open_sound(wav);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Mix_Playing(-1), 0);  // opening plays nothing
+
+  mixer.set_volume(first, 0.01f);
+  mixer.loop(first);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  Mix_ChannelFinished(count_stop);
+  channels_stopped = 0;
+  mixer.loop(first);  // already looping: left alone, neither restarted nor doubled
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(channels_stopped, 0);
+  mixer.loop(second);
+  EXPECT_EQ(Mix_Playing(-1), 2);
+
+  mixer.close(first);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(channels_stopped, 1);
+  Mix_ChannelFinished(nullptr);
+  mixer.close(first);  // closed twice: nothing
+  mixer.loop(first);   // a closed handle names no sound
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  mixer.shut_down();
+  EXPECT_GT(mixer.open_sound(wav), 0);  // the device opens again after a shut-down
+}
+
+TEST_F(SoundMixerTest, HandlesOfZeroOrLessDoNothing) {
+  SoundMixer mixer;
+  const int32_t sound = mixer.open_sound(write_wav());
+  ASSERT_GT(sound, 0);
+  for (int32_t handle : {0, -1, -32768, sound + 1}) {
+    mixer.set_volume(handle, 1.0f);
+    mixer.loop(handle);
+    mixer.close(handle);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  mixer.loop(sound);  // the real sound is untouched by the calls above
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST(KeyText, ModifiersAndLocksAloneGiveNothingOtherKeysGiveText) {
+  struct Case {
+    uint32_t keysym;
+    std::string characters, expected;
+  };
+  const std::vector<Case> cases = {
+      {XKB_KEY_Shift_L, "", ""},
+      {XKB_KEY_Shift_R, "", ""},
+      {XKB_KEY_Control_L, "", ""},
+      {XKB_KEY_Alt_L, "", ""},
+      {XKB_KEY_Meta_R, "", ""},
+      {XKB_KEY_Super_L, "", ""},
+      {XKB_KEY_Hyper_R, "", ""},
+      {XKB_KEY_Caps_Lock, "", ""},
+      {XKB_KEY_Shift_Lock, "", ""},
+      {XKB_KEY_Num_Lock, "", ""},
+      {XKB_KEY_Scroll_Lock, "", ""},
+      {XKB_KEY_ISO_Level3_Shift, "", ""},
+      {XKB_KEY_ISO_Next_Group, "", ""},
+      {XKB_KEY_Mode_switch, "", ""},
+      {XKB_KEY_NoSymbol, "", ""},
+      {XKB_KEY_a, "a", "a"},
+      {XKB_KEY_A, "A", "A"},
+      {XKB_KEY_Cyrillic_a, "\xD0\xB0", "\xD0\xB0"},
+      {XKB_KEY_Escape, "\x1B", "\x1B"},
+      {XKB_KEY_Return, "\r", "\r"},
+      {XKB_KEY_F5, "", "F5"},
+      {XKB_KEY_Up, "", "Up"},
+      {XKB_KEY_Prior, "", "Prior"},
+      {XKB_KEY_Pause, "", "Pause"},
+      {XKB_KEY_Print, "", "Print"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(key_text(c.keysym, c.characters), c.expected) << "keysym 0x" << std::hex << c.keysym;
+  }
+}
+
+}  // namespace
+}  // namespace brinelume
