@@ -63,6 +63,13 @@ void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double 
   }
   const auto cx = static_cast<int64_t>(std::round(x));
   const auto cy = static_cast<int64_t>(std::round(y));
+  // Every sample and radius line lies within rx + 1, ry + 1 of the centre:
+  // an outline wholly off the surface has nothing to draw.
+  const double reach_x = rx + 2.0, reach_y = ry + 2.0;
+  if (static_cast<double>(cx) + reach_x < 0.0 || static_cast<double>(cx) - reach_x >= width() ||
+      static_cast<double>(cy) + reach_y < 0.0 || static_cast<double>(cy) - reach_y >= height()) {
+    return;
+  }
   const auto n = static_cast<int64_t>(n_real);
   const Arc arc{std::fabs(start), std::fabs(end)};
   const double step = n > 0 ? (pi / 2.0) / static_cast<double>(n) : 0.0;

@@ -278,5 +278,36 @@ TEST(Ellipse, ClippedAtTheSurfaceEdges) {
   EXPECT_EQ(pixels_of(corner, ink), expected);
 }
 
+// An outline near or beyond an edge draws exactly the part of it that the
+// same outline shows on a larger surface: clipping, and skipping outlines
+// that lie wholly off the surface, lose no pixel and add none. (No centre
+// is a negative half: rounding away from zero does not shift with it.)
+TEST(Ellipse, NearTheEdgesMatchesTheSameOutlineOnALargerSurface) {
+  constexpr int size = 40, margin = 60;
+  const double pi = std::numbers::pi;
+  struct Case {
+    double x, y, r, start, end, aspect;
+  };
+  const Case cases[] = {
+      {-10.0, 20.0, 9.6, 0.0, 2 * pi, 1.0},   {-12.4, 20.0, 12.0, 0.0, 2 * pi, 1.0},
+      {-13.6, 20.0, 12.0, 0.0, 2 * pi, 1.0},  {52.5, 20.0, 12.0, 0.0, 2 * pi, 1.0},
+      {20.0, -9.6, 30.0, 0.0, 2 * pi, 0.3},   {20.0, 48.7, 30.0, 0.0, 2 * pi, 0.3},
+      {-5.0, -5.0, 8.0, -0.5, -2.0, 1.0},     {44.0, 44.0, 6.0, -4.0, -1.0, 0.5},
+      {-30.0, 20.0, 10.0, -3.0, -3.2, 2.0},   {20.0, 20.0, 45.0, 0.0, 2 * pi, 1.0},
+  };
+  for (const Case& c : cases) {
+    Surface small(size, size);
+    Surface large(size + 2 * margin, size + 2 * margin);
+    small.draw_ellipse(c.x, c.y, c.r, 0xFFFFFFFFu, c.start, c.end, c.aspect);
+    large.draw_ellipse(c.x + margin, c.y + margin, c.r, 0xFFFFFFFFu, c.start, c.end, c.aspect);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        ASSERT_EQ(small.pixel(x, y), large.pixel(x + margin, y + margin))
+            << "centre (" << c.x << ", " << c.y << ") r " << c.r << " at (" << x << ", " << y << ")";
+    EXPECT_EQ(small.pen_x(), c.x);
+    EXPECT_EQ(small.pen_y(), c.y);
+  }
+}
+
 }  // namespace
 }  // namespace brinelume
