@@ -51,10 +51,11 @@ bool XInput::open(KeySink keys, MotionSink motion) {
   motion_sink_ = std::move(motion);
   display_ = XOpenDisplay(nullptr);
   if (!display_) return false;
-  int event = 0, error = 0, major = 2, minor = 0;
+  // Raw events reach a root window selection from XInput 2.1 on.
+  int event = 0, error = 0, major = 2, minor = 2;
   if (!XQueryExtension(display_, "XInputExtension", &xi_opcode_, &event, &error) ||
-      XIQueryVersion(display_, &major, &minor) != Success) {
-    std::fprintf(stderr, "brinelume: the X server has no XInput 2; mouse movement is read from the window\n");
+      XIQueryVersion(display_, &major, &minor) != Success || major * 100 + minor < 201) {
+    std::fprintf(stderr, "brinelume: the X server has no XInput 2.1; mouse movement is read from the window\n");
     XCloseDisplay(display_);
     display_ = nullptr;
     return false;

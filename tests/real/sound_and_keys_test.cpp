@@ -1,10 +1,12 @@
 // The real backend's parts that run without a display: the sound mixer over
 // SDL's dummy audio driver, and the key texts.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -32,8 +34,9 @@ class SoundMixerTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // A second of a 16-bit mono square wave as a WAV file.
-  std::string write_wav() {
+  // A second of 16-bit mono sound as a WAV file: a square wave, or a level
+  // of 8000 (0.244140625 of full scale) throughout.
+  std::string write_wav(bool level = false) {
     const std::string path = (dir_ / "tone.wav").string();
     const uint32_t rate = 8000, samples = 8000, data_bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
@@ -42,7 +45,7 @@ class SoundMixerTest : public ::testing::Test {
     out.write("RIFF", 4); u32(36 + data_bytes); out.write("WAVE", 4);
     out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
     out.write("data", 4); u32(data_bytes);
-    for (uint32_t i = 0; i < samples; ++i) u16((i / 20) % 2 ? 8000 : static_cast<uint16_t>(-8000));
+    for (uint32_t i = 0; i < samples; ++i) u16(level || (i / 20) % 2 ? 8000 : static_cast<uint16_t>(-8000));
     return path;
   }
 
@@ -104,6 +107,35 @@ TEST_F(SoundMixerTest, HandlesOfZeroOrLessDoNothing) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   mixer.loop(sound);  // the real sound is untouched by the calls above
   EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// SDL's disk driver writes the mixed float samples to a file; a steady level
+// played at a volume comes out as level x volume, with no rounding to the
+// mixer's 128 volume steps (which would make 0.01 into 1/128).
+TEST_F(SoundMixerTest, VolumeIsAnExactLinearGain) {
+  const std::string wav = write_wav(true);
+  for (const f32 volume : {0.01f, 0.02f, 0.5f}) {
+    const std::string output = (dir_ / "mixed.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+      SoundMixer mixer;
+      const int32_t sound = mixer.open_sound(wav);
+      ASSERT_GT(sound, 0);
+      mixer.set_volume(sound, volume);
+      mixer.loop(sound);
+      SDL_Delay(150);
+    }
+    std::ifstream in(output, std::ios::binary);
+    std::vector<float> samples;
+    for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+      if (sample != 0.0f) samples.push_back(sample);
+    }
+    ASSERT_GT(samples.size(), 1000u) << "volume " << volume;
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    const float median = samples[samples.size() / 2];
+    EXPECT_NEAR(median, 0.244140625f * volume, 0.244140625f * volume * 0.005f) << "volume " << volume;
+  }
 }
 
 TEST(KeyText, ModifiersAndLocksAloneGiveNothingOtherKeysGiveText) {
