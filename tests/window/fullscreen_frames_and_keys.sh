@@ -1,6 +1,10 @@
 # The tank fills the screen with the cursor hidden, shows its start-up
-# drawing during the pause and then changing frames, plays its sound, keeps
-# running on Shift alone and on a button click, and ends on a character key.
+# drawing during the pause and then changing frames stretched over the whole
+# screen, plays its sound, keeps running on Shift alone and on a button
+# click, and ends on a character key. A 4:3 screen shows that the 16:9
+# surface is stretched on each axis on its own, with no black bars.
+screen_width=1024
+screen_height=768
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.bash"
 
 start_tank
@@ -11,8 +15,8 @@ width=$(awk '/^  Width:/ { print $2 }' <<<"$geometry")
 height=$(awk '/^  Height:/ { print $2 }' <<<"$geometry")
 left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
 top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
-[ "$width x $height at $left,$top" = "1280 x 720 at 0,0" ] ||
-  fail "window is $width x $height at $left,$top, not the whole 1280 x 720 screen"
+[ "$width x $height at $left,$top" = "$screen_width x $screen_height at 0,0" ] ||
+  fail "window is $width x $height at $left,$top, not the whole $screen_width x $screen_height screen"
 echo "ok: full screen"
 
 if [ -n "$cursor_probe" ]; then
@@ -30,7 +34,13 @@ echo "ok: start-up drawing shown during the pause"
 wait_for_frames 20
 screenshot "$work/frame.png"
 awk -v m="$(brightness "$work/frame.png")" 'BEGIN { exit !(m > 0.02) }' || fail "the frames are black"
-echo "ok: frames shown"
+# The backdrop picture covers the surface, so every edge of the screen shows it.
+for edge in "${screen_width}x1+0+0" "${screen_width}x1+0+$((screen_height - 1))" \
+            "1x${screen_height}+0+0" "1x${screen_height}+$((screen_width - 1))+0"; do
+  awk -v m="$(brightness "$work/frame.png" "$edge")" 'BEGIN { exit !(m > 0.01) }' ||
+    fail "the screen edge $edge is black: the surface does not cover the window"
+done
+echo "ok: frames shown over the whole screen"
 [ -n "${BRINELUME_KEEP_SCREENSHOT:-}" ] && cp "$work/pause.png" "$work/frame.png" "$BRINELUME_KEEP_SCREENSHOT"/
 
 # The disk audio driver writes silence as zero bytes. The ambient bubbles

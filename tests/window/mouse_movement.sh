@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.bash"
 start_tank
 # A warp carries no raw motion, so it does not end the tank; it only puts the
 # pointer over the window at the right edge.
-xdotool mousemove 1279 360
+xdotool mousemove $((screen_width - 1)) $((screen_height / 2))
 wait_for_frames 20
 expect_running_for 0.5 "a pointer warp"
 xdotool mousemove_relative 5 0

@@ -1,8 +1,12 @@
 # Sourced by the window tests: runs the real tank on a private Xvfb display
 # and offers the checks the tests share. Arguments of every test:
 #   <path to brinelume> <demo asset folder> [<cursor probe>]
-# A test skips (exit 0) only when Xvfb itself is missing.
+# A test skips (exit 0) only when Xvfb itself is missing. A test may set
+# screen_width and screen_height before sourcing this file.
 set -euo pipefail
+
+screen_width=${screen_width:-1280}
+screen_height=${screen_height:-720}
 
 tank_bin=$1
 asset_dir=$2
@@ -44,7 +48,7 @@ start_xvfb() {
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
@@ -103,9 +107,10 @@ screenshot() {
   xwd -root -silent | convert xwd:- "png:$1"
 }
 
-# The mean brightness of a screenshot and that of its brightest pixel, 0 to 1.
+# The mean brightness of a screenshot (or of the part a crop geometry
+# names) and that of its brightest pixel, 0 to 1.
 brightness() {
-  convert "$1" -colorspace Gray -format '%[fx:mean]' info:
+  convert "$1" ${2:+-crop "$2" +repage} -colorspace Gray -format '%[fx:mean]' info:
 }
 brightest() {
   convert "$1" -colorspace Gray -format '%[fx:maxima]' info:
