@@ -1,8 +1,8 @@
 # The tank fills the screen with the cursor hidden, shows its start-up
 # drawing during the pause and then changing frames stretched over the whole
-# screen, plays its sound, keeps running on Shift alone and on a button
-# click, and ends on a character key. A 4:3 screen shows that the 16:9
-# surface is stretched on each axis on its own, with no black bars.
+# screen, plays its sound, keeps running on Shift alone, on a button click
+# and on the wheel, and ends on a character key. A 4:3 screen shows that the
+# 16:9 surface is stretched on each axis on its own, with no black bars.
 screen_width=1024
 screen_height=768
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.bash"
@@ -56,7 +56,9 @@ xdotool key ctrl
 expect_running_for 1 "Ctrl alone"
 xdotool click 1
 expect_running_for 1.5 "a button click"
-echo "ok: still running after Shift, Ctrl and a click"
+xdotool click 4 click 5
+expect_running_for 1.5 "turns of the wheel"
+echo "ok: still running after Shift, Ctrl, a click and the wheel"
 
 xdotool key a
 expect_end_within 5 "key a"
