@@ -92,7 +92,8 @@ GlutBackend::GlutBackend() {
   if (Display* probe = XOpenDisplay(nullptr)) {
     XCloseDisplay(probe);
   } else {
-    std::fprintf(stderr, "brinelume: cannot open the X display \"%s\"\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    const char* name = std::getenv("DISPLAY");
+    std::fprintf(stderr, "brinelume: cannot open the X display \"%s\"\n", name ? name : "");
     std::exit(1);
   }
   static char name[] = "brinelume";
@@ -166,7 +167,6 @@ void GlutBackend::request_fullscreen() {
   // Without a window manager freeglut would leave the window one pixel in.
   glutPositionWindow(0, 0);
   glutFullScreen();
-  fullscreen_ = true;
   pump_events();
 }
 

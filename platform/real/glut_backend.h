@@ -85,7 +85,6 @@ class GlutBackend : public Backend {
   const Surface* screen_ = nullptr;
   int window_ = 0;
   int window_width_ = 0, window_height_ = 0;
-  bool fullscreen_ = false;
   bool cursor_hidden_ = false;
   bool presented_ = false;       // after the first present_frame only frames change the display
   double last_refresh_ = -1.0;   // monotonic time of the last refresh before that
