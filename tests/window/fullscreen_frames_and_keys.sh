@@ -8,27 +8,46 @@ screen_height=768
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.bash"
 
 start_tank
-sleep 1.5
 
-geometry=$(xwininfo -name brinelume)
-width=$(awk '/^  Width:/ { print $2 }' <<<"$geometry")
-height=$(awk '/^  Height:/ { print $2 }' <<<"$geometry")
-left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
-[ "$width x $height at $left,$top" = "$screen_width x $screen_height at 0,0" ] ||
-  fail "window is $width x $height at $left,$top, not the whole $screen_width x $screen_height screen"
+window_place() {
+  local geometry
+  geometry=$(xwininfo -name brinelume)
+  awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 }
+       /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+       END { print w " x " h " at " x "," y }' <<<"$geometry"
+}
+want="$screen_width x $screen_height at 0,0"
+for _ in $(seq 30); do
+  [ "$(window_place)" = "$want" ] && break
+  sleep 0.1
+done
+[ "$(window_place)" = "$want" ] || fail "the window is $(window_place), not the whole screen ($want)"
 echo "ok: full screen"
 
 if [ -n "$cursor_probe" ]; then
+  for _ in $(seq 30); do
+    [ "$("$cursor_probe")" = hidden ] && break
+    sleep 0.1
+  done
   [ "$("$cursor_probe")" = hidden ] || fail "the cursor is visible over the tank"
   echo "ok: cursor hidden"
 fi
 
-# Before the first frame the window shows the start-up drawing (the green
-# start message on black) by itself.
-screenshot "$work/pause.png"
-awk -v m="$(brightest "$work/pause.png")" 'BEGIN { exit !(m > 0.3) }' ||
-  fail "the screen stays black during the start-up pause"
+# Before the first frame the window shows the start-up drawing by itself:
+# the green start message on a screen that is black otherwise (the frames
+# that follow are bright all over).
+seen_pause=
+for _ in $(seq 40); do
+  screenshot "$work/pause.png"
+  mean=$(brightness "$work/pause.png")
+  awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }' && break
+  if awk -v m="$mean" -v top="$(brightest "$work/pause.png")" 'BEGIN { exit !(m < 0.01 && top > 0.3) }'; then
+    seen_pause=1
+    break
+  fi
+  sleep 0.3
+done
+[ -n "$seen_pause" ] || fail "the start-up drawing was not shown during the start-up pause"
 echo "ok: start-up drawing shown during the pause"
 
 wait_for_frames 20
