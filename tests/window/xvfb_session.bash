@@ -1,6 +1,6 @@
 # Sourced by the window tests: runs the real tank on a private Xvfb display
 # and offers the checks the tests share. Arguments of every test:
-#   <path to brinelume> <demo asset folder> [<cursor probe>]
+#   <path to brinelume> <demo asset folder> [<cursor probe> [<prompt driver>]]
 # A test skips (exit 0) only when Xvfb itself is missing. A test may set
 # screen_width and screen_height before sourcing this file.
 set -euo pipefail
@@ -11,6 +11,7 @@ screen_height=${screen_height:-720}
 tank_bin=$1
 asset_dir=$2
 cursor_probe=${3:-}
+prompt_driver=${4:-}
 
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "SKIP: Xvfb is not installed"
@@ -65,10 +66,12 @@ start_xvfb() {
   fail "could not start Xvfb"
 }
 
-# The tank's sound goes to a file, so no sound card is needed and a test can
-# hear it.
+# Starts the tank (or another program over the real backend) and waits for
+# its window. The sound goes to a file, so no sound card is needed and a test
+# can hear it.
 start_tank() {
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$tank_bin" >"$work/tank.out" 2>"$work/tank.err" &
+  local program=${1:-$tank_bin}
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$program" >"$work/tank.out" 2>"$work/tank.err" &
   tank_pid=$!
   local _
   for _ in $(seq 100); do
@@ -79,9 +82,14 @@ start_tank() {
   fail "no window named brinelume"
 }
 
-# An ended child stays a zombie until waited for; that is not running.
+# An ended child stays a zombie until waited for; that is not running. The
+# shell may reap it at any moment, so a status file that vanishes while read
+# also means ended.
 tank_running() {
-  [ -n "$tank_pid" ] && [ -e "/proc/$tank_pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$tank_pid/status" 2>/dev/null
+  [ -n "$tank_pid" ] || return 1
+  local state
+  state=$(awk '/^State:/ { print $2 }' "/proc/$tank_pid/status" 2>/dev/null || true)
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
 }
 
 expect_running_for() {
