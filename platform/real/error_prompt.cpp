@@ -1,3 +1,5 @@
+// The error prompt's box: laid out from the built-in font's text sizes and
+// painted with the surface primitives; the buttons answer clicks.
 #include "platform/real/error_prompt.h"
 
 #include <algorithm>

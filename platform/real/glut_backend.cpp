@@ -1,3 +1,7 @@
+// The real backend's window and loop: freeglut driven one event round at a
+// time, the screen as one nearest-neighbour texture over the whole window,
+// the refresh before the first frame, waits that sleep on both X
+// connections, the local clock, the modal error prompt and the fast exit.
 #include "platform/real/glut_backend.h"
 
 #include <GL/freeglut.h>
