@@ -1,6 +1,6 @@
-// XInput 2 on the backend's own X connection: raw motion summed per report
-// (positions of absolute devices turned into steps), key presses turned into
-// text with xkbcommon, and the keymap reloaded when the server changes it.
+// XInput 2 on the backend's own X connection: raw motion, one movement per
+// report (positions of absolute devices turned into steps), key presses turned
+// into text with xkbcommon, and the keymap reloaded when the server changes it.
 #include "platform/real/x_input.h"
 
 #include <X11/XKBlib.h>
