@@ -153,7 +153,7 @@ void GlutBackend::ensure_window() {
   glDisable(GL_DEPTH_TEST);
   disable_swap_wait();
 
-  input_.watch_window(static_cast<Window>(glXGetCurrentDrawable()));
+  input_.watch_window(glXGetCurrentDrawable());
   apply_cursor();
 }
 

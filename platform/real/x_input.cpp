@@ -118,7 +118,7 @@ void XInput::close() {
 
 int XInput::connection_fd() const { return display_ ? ConnectionNumber(display_) : -1; }
 
-void XInput::watch_window(Window window) {
+void XInput::watch_window(XWindowId window) {
   if (!display_) return;
   window_ = window;
   select_window_events(!armed_);
@@ -147,15 +147,15 @@ void XInput::pump() {
     XGenericEventCookie& cookie = event.xcookie;
     if (cookie.type != GenericEvent || cookie.extension != xi_opcode_) continue;
     if (!XGetEventData(display_, &cookie)) continue;
-    handle(cookie);
+    handle(cookie.evtype, cookie.data);
     XFreeEventData(display_, &cookie);
   }
 }
 
-void XInput::handle(XGenericEventCookie& cookie) {
-  switch (cookie.evtype) {
+void XInput::handle(int event_type, const void* data) {
+  switch (event_type) {
     case XI_RawMotion: {
-      const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+      const auto* raw = static_cast<const XIRawEvent*>(data);
       const MouseMotion motion = raw_motion(raw);
       if (armed_) {
         motion_sink_(motion);
@@ -169,7 +169,7 @@ void XInput::handle(XGenericEventCookie& cookie) {
     }
     case XI_Motion: {
       if (armed_) break;
-      const auto* moved = static_cast<const XIDeviceEvent*>(cookie.data);
+      const auto* moved = static_cast<const XIDeviceEvent*>(data);
       armed_ = true;
       for (const Raw& raw : unarmed_) {
         if (raw.time >= moved->time) motion_sink_(raw.motion);
@@ -179,7 +179,7 @@ void XInput::handle(XGenericEventCookie& cookie) {
       break;
     }
     case XI_KeyPress:
-      key_press(cookie.data);
+      key_press(data);
       break;
     case XI_DeviceChanged:
       devices_.clear();

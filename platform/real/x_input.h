@@ -8,8 +8,6 @@
 // over the window on; each raw report is one movement event.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,11 +16,16 @@
 
 #include "platform/numeric.h"
 
+// Xlib stays out of this header, so its macros (None, Status, Bool) never
+// reach the code that includes the backend.
+struct _XDisplay;
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
 
 namespace brinelume {
+
+using XWindowId = unsigned long;  // an X Window
 
 struct MouseMotion {
   f32 dx = 0, dy = 0;
@@ -50,7 +53,7 @@ class XInput {
   int connection_fd() const;
 
   // Starts listening for key presses and the first pointer movement there.
-  void watch_window(Window window);
+  void watch_window(XWindowId window);
   // Reads every waiting event; returns without waiting.
   void pump();
 
@@ -66,15 +69,15 @@ class XInput {
   };
 
   void select_window_events(bool with_motion);
-  void handle(XGenericEventCookie& cookie);
+  void handle(int event_type, const void* data);
   MouseMotion raw_motion(const void* raw_event);
   AxisModes& axis_modes(int device);
   void key_press(const void* device_event);
   void load_keymap();
 
-  Display* display_ = nullptr;
+  _XDisplay* display_ = nullptr;
   int xi_opcode_ = 0;
-  Window window_ = 0;
+  XWindowId window_ = 0;
   bool armed_ = false;         // the pointer has moved over the window
   std::deque<Raw> unarmed_;    // raw reports that may belong to that movement
   std::map<int, AxisModes> devices_;
