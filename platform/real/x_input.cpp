@@ -18,6 +18,7 @@ namespace {
 bool is_modifier_or_lock(uint32_t sym) {
   return (sym >= XKB_KEY_Shift_L && sym <= XKB_KEY_Hyper_R) ||  // Shift, Ctrl, Caps/Shift Lock, Meta, Alt, Super, Hyper
          (sym >= XKB_KEY_ISO_Lock && sym <= XKB_KEY_ISO_Last_Group_Lock) ||  // level and group shifts
+         (sym >= XKB_KEY_ISO_Level5_Shift && sym <= XKB_KEY_ISO_Level5_Lock) ||
          sym == XKB_KEY_Mode_switch || sym == XKB_KEY_Num_Lock || sym == XKB_KEY_Scroll_Lock;
 }
 

@@ -156,6 +156,7 @@ TEST(KeyText, ModifiersAndLocksAloneGiveNothingOtherKeysGiveText) {
       {XKB_KEY_Num_Lock, "", ""},
       {XKB_KEY_Scroll_Lock, "", ""},
       {XKB_KEY_ISO_Level3_Shift, "", ""},
+      {XKB_KEY_ISO_Level5_Shift, "", ""},
       {XKB_KEY_ISO_Next_Group, "", ""},
       {XKB_KEY_Mode_switch, "", ""},
       {XKB_KEY_NoSymbol, "", ""},
