@@ -86,6 +86,15 @@ class Canvas {
       }
   }
 
+  void oval(float cx, float cy, float rx, float ry, Rgb color, float alpha) {
+    for (int y = static_cast<int>(cy - ry - 2); y <= static_cast<int>(cy + ry + 2); ++y)
+      for (int x = static_cast<int>(cx - rx - 2); x <= static_cast<int>(cx + rx + 2); ++x) {
+        const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+        const float edge = (1.0f - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry);
+        blend(x, y, color, alpha * std::clamp(edge + 0.5f, 0.0f, 1.0f));
+      }
+  }
+
   void glow(float cx, float cy, float r, Rgb color, float alpha) {
     for (int y = static_cast<int>(cy - r); y <= static_cast<int>(cy + r); ++y)
       for (int x = static_cast<int>(cx - r); x <= static_cast<int>(cx + r); ++x) {
@@ -146,12 +155,14 @@ void paint_water(Canvas& c, const PictureSet& set, int number) {
 }
 
 void paint_rocks_and_weed(Canvas& c, const PictureSet& set, Dice& dice) {
-  const Rgb rock = mix(set.water_deep, {0.25f, 0.25f, 0.28f}, 0.5f);
-  for (int i = 0; i < 5; ++i) {
+  // Pebbles half sunk in the sand, lit from above.
+  const Rgb rock = mix(set.sand, {0.32f, 0.30f, 0.30f}, 0.55f);
+  for (int i = 0; i < 7; ++i) {
     const float x = dice.next() * c.width();
-    const float r = c.height() * (0.03f + dice.next() * 0.05f);
-    c.disc(x, c.height() * 0.9f, r, rock, 0.9f);
-    c.disc(x - r * 0.3f, c.height() * 0.9f - r * 0.3f, r * 0.5f, mix(rock, set.water_top, 0.25f), 0.5f);
+    const float rx = c.height() * (0.03f + dice.next() * 0.05f), ry = rx * (0.45f + dice.next() * 0.2f);
+    const float y = c.height() * (0.9f + dice.next() * 0.06f);
+    c.oval(x, y, rx, ry, mix(rock, set.water_deep, 0.25f), 0.95f);
+    c.oval(x - rx * 0.15f, y - ry * 0.25f, rx * 0.75f, ry * 0.55f, mix(rock, set.water_top, 0.2f), 0.6f);
   }
   const Rgb weed = mix(set.water_deep, {0.1f, 0.45f, 0.2f}, 0.6f);
   for (int i = 0; i < 9; ++i) {
