@@ -7,8 +7,8 @@
 // difference (the vertical one on a tie); the other coordinate adds the slope
 // up in single precision and rounds half away from zero for each pixel. The
 // 16-bit dash pattern, most significant bit first, is indexed by a pixel's
-// distance along that axis from the rounded first point, so pixels cut off
-// the start still use up their bits. The pen ends at the second point,
+// distance from the rounded first point along the longer axis of the whole
+// line, so pixels cut off the start still use up their bits. The pen ends at the second point,
 // unrounded, whatever was drawn.
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,10 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   Point p{std::nearbyint(x1), std::nearbyint(y1)};
   Point q{std::nearbyint(x2), std::nearbyint(y2)};
   if (!usable(p.x) || !usable(p.y) || !usable(q.x) || !usable(q.y)) return;
-  const Point given_first = p;
+  // The pattern runs along the whole line's longer axis: a cut part can be
+  // a diagonal or a single pixel whose own longer axis is the other one.
+  const bool given_vertical = std::fabs(q.y - p.y) >= std::fabs(q.x - p.x);
+  const auto origin = static_cast<int64_t>(given_vertical ? p.y : p.x);
   if (!clip(p, q, s.width() - 1, s.height() - 1)) return;
 
   const auto ax = static_cast<int64_t>(p.x), ay = static_cast<int64_t>(p.y);
@@ -110,20 +113,18 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   const int64_t major_to = vertical ? by : bx;
   const int64_t minor_from = vertical ? ax : ay;
   const int64_t minor_to = vertical ? bx : by;
-  const auto origin = static_cast<int64_t>(vertical ? given_first.y : given_first.x);
 
   const int64_t steps = std::llabs(major_to - major_from);
   const int64_t dir = major_to >= major_from ? 1 : -1;
   const f32 slope = steps == 0 ? 0.0f : static_cast<f32>(minor_to - minor_from) / static_cast<f32>(steps);
   f32 minor = static_cast<f32>(minor_from);
   for (int64_t k = 0; k <= steps; ++k, minor += slope) {
-    const int64_t major = major_from + k * dir;
-    const int64_t phase = std::llabs(major - origin) & 15;
-    if (!(pattern & (0x8000u >> phase))) continue;
-    const auto m = static_cast<int>(major);
+    const auto m = static_cast<int>(major_from + k * dir);
     const int n = round_half_away(minor);
     const int px = vertical ? n : m;
     const int py = vertical ? m : n;
+    const int64_t phase = std::llabs((given_vertical ? py : px) - origin) & 15;
+    if (!(pattern & (0x8000u >> phase))) continue;
     if (s.contains(px, py)) s.set_pixel(px, py, color);
   }
 }

@@ -83,7 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"pattern_first_four", 20, 1, 0, 0, 19, 0, 0xF000, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {16, 0}, {17, 0}, {18, 0}, {19, 0}}},
         LineCase{"pattern_from_first_point_backwards", 20, 1, 10, 0, 0, 0, 0x8000, {{10, 0}}},
         // Pixels cut off the start use up their bits: x = 0 is bit 9 of 0xAAAA.
-        LineCase{"pattern_phase_through_cut", 8, 8, -9, 0, 10, 5, 0xAAAA, {{1, 2}, {3, 3}, {5, 3}, {7, 4}}}),
+        LineCase{"pattern_phase_through_cut", 8, 8, -9, 0, 10, 5, 0xAAAA, {{1, 2}, {3, 3}, {5, 3}, {7, 4}}},
+        // The phase runs along the longer axis of the whole line, even where
+        // the cut part is a single pixel or a diagonal: (0, 5) is pixel 10 of
+        // the line from (-10, 0), not pixel 5 down from row 0.
+        LineCase{"pattern_phase_single_pixel_left", 8, 8, -10, 0, 0, 5, 0x0020, {{0, 5}}},
+        LineCase{"pattern_phase_single_pixel_not_by_rows", 8, 8, -10, 0, 0, 5, 0x0400, {}},
+        // Cut at x = 0, y = 59.4 -> 59: the part (0, 59)-(40, 99) is a
+        // diagonal, and its pixel (k, 59 + k) is pixel k + 60 of the line.
+        LineCase{"pattern_phase_cut_to_a_diagonal", 50, 120, -60, 0, 40, 99, 0x8000, {{4, 63}, {20, 79}, {36, 95}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Line, SlopeIsAddedUpStepByStepInSinglePrecision) {
@@ -215,7 +223,9 @@ PixelSet reference_line(int w, int h, double fx1, double fy1, double fx2, double
   const bool vertical = std::abs(b.second - a.second) >= std::abs(b.first - a.first);
   const int from = vertical ? a.second : a.first, to = vertical ? b.second : b.first;
   const int minor_from = vertical ? a.first : a.second, minor_to = vertical ? b.first : b.second;
-  const int64_t origin = vertical ? y1 : x1;
+  // The dash phase runs along the longer axis of the whole line.
+  const bool given_vertical = std::llabs(dy) >= std::llabs(dx);
+  const int64_t origin = given_vertical ? y1 : x1;
   const int steps = std::abs(to - from), dir = to >= from ? 1 : -1;
   const float slope = steps ? static_cast<float>(minor_to - minor_from) / static_cast<float>(steps) : 0.0f;
   PixelSet set;
@@ -223,7 +233,8 @@ PixelSet reference_line(int w, int h, double fx1, double fy1, double fx2, double
   for (int k = 0; k <= steps; ++k) {
     const int m = from + k * dir;
     const int n = static_cast<int>(std::round(minor));
-    if (pattern & (0x8000 >> (std::llabs(m - origin) % 16))) set.insert(vertical ? Pixel{n, m} : Pixel{m, n});
+    const Pixel pixel = vertical ? Pixel{n, m} : Pixel{m, n};
+    if (pattern & (0x8000 >> (std::llabs((given_vertical ? pixel.second : pixel.first) - origin) % 16))) set.insert(pixel);
     minor += slope;
   }
   return set;
