@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -367,6 +368,62 @@ TEST_F(FaceTest, TextsAtTheirCornersInTheirColours) {
                           {-96, -50, c.disc}, {-100, -46, c.disc},
                           {-112, 30, c.date}, {-109, 33, c.date}, {-113, 30, c.disc}, {-112, 29, c.disc},
                           {-108, 30, c.disc}, {-112, 34, c.disc}});
+  }
+}
+
+// A font whose every text is a square box of the background colour alone.
+class BoxFont : public Font {
+ public:
+  explicit BoxFont(int size) : size_(size) {}
+  TextMask render(std::string_view) const override {
+    return {size_, size_, std::vector<uint8_t>(static_cast<size_t>(size_) * size_, 0)};
+  }
+
+ private:
+  int size_;
+};
+
+// The inner rings come after the texts, so where a ring crosses a text box
+// the ring's pixels stay on top; everywhere else in the box is its plain
+// background. The 50-pixel boxes reach no ring drawn before the texts.
+TEST_F(FaceTest, InnerRingsLieOverTheTextBoxes) {
+  struct Case {
+    const char* name;
+    Face face;
+    uint32_t disc;
+    std::vector<std::pair<int, uint32_t>> rings_after_texts;  // radius and colour
+  };
+  const Case cases[] = {
+      {"day", clock_color_day, day_disc, {{123, blue}, {125, blue}}},
+      {"night", clock_color_night, black, {{130, green}}},
+  };
+  constexpr int box = 50;
+  const BoxFont box_font(box);
+  const std::pair<int, int> corners[] = {{-118, 0}, {-100, -50}, {-112, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    paint_backdrop();
+    t.screen().set_font(box_font);
+    c.face(t);
+    // The rings alone, drawn by the circle primitive on a blank surface.
+    Surface rings(t.screen().width(), t.screen().height());
+    for (const auto& [r, color] : c.rings_after_texts) rings.draw_ellipse(t.clock_x, t.clock_y, r, color);
+    int ring_pixels = 0, misses = 0;
+    for (const auto& [left, top] : corners) {
+      for (int dy = top; dy < top + box; ++dy) {
+        for (int dx = left; dx < left + box; ++dx) {
+          const uint32_t ring = rings.pixel(t.clock_x + dx, t.clock_y + dy);
+          ring_pixels += ring != 0;
+          const uint32_t want = ring != 0 ? ring : c.disc;
+          if (at(dx, dy) != want && ++misses <= 5) {
+            ADD_FAILURE() << std::hex << "at (cx + " << std::dec << dx << ", cy + " << dy << ") 0x" << std::hex
+                          << at(dx, dy) << ", want 0x" << want;
+          }
+        }
+      }
+    }
+    EXPECT_GT(ring_pixels, 10);
+    EXPECT_EQ(misses, 0);
   }
 }
 
