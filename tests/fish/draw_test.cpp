@@ -164,6 +164,26 @@ TEST(StripedFish, StripesKeepTheirPlaceAtEveryIndex) {
   }
 }
 
+// Snout and eye arcs have aspect 0.5: their lowest pixels lie half a radius
+// below their centres (i + 8, i + 2, 0.6 i and 0.4 i); the snout's arcs from
+// 4.0 to 2.0 also hold their top pixels.
+TEST(StripedFish, SnoutAndEyeArcsAreHalfAsHighAsWide) {
+  const struct {
+    int i;
+    std::vector<Spot> spots;
+  } cases[] = {
+      {10, {{35, 9, yellow}, {35, -9, yellow}, {35, 10, water}, {45, 6, yellow}, {45, -6, yellow}}},
+      {30,
+       {{35, 19, yellow}, {35, -19, yellow}, {35, 20, water}, {45, 16, yellow}, {45, -16, yellow}, {45, 17, water},
+        {5, -31, yellow}, {5, -34, yellow}, {5, -30, water}}},
+  };
+  for (const auto& k : cases) {
+    Canvas c(400, 200);
+    draw_figure(c.s, figure::striped_fish, sx, sy, static_cast<int16_t>(k.i));
+    expect_spots(c, sx, sy, k.spots, "index " + std::to_string(k.i));
+  }
+}
+
 // ---------------------------------------------------------------- spiny fish
 
 constexpr int px = 200, py = 120;
@@ -233,6 +253,35 @@ TEST(SpinyFish, SpinesRiseWithTheIndexAndTheSixthEndsLow) {
   }
 }
 
+// The parts that keep their size and place: the arc of radius 8 around
+// (x - 10, y - 3) at angle 0, the three rings around (x - 15, y - 18) at their
+// four axis points, the short line on row y - 20, the black eye circles; at
+// index 35 also the eye arcs (14 by 7 and 7 by 3.5) at angle 0 and the bottom,
+// but not the top, which lies outside the arc from 4.0 to 1.0.
+TEST(SpinyFish, FixedPartsKeepTheirPlace) {
+  std::vector<Spot> fixed = {
+      {-2, -3, yellow},    {-11, -18, magenta}, {-19, -18, magenta}, {-15, -22, magenta}, {-15, -14, magenta},
+      {-12, -18, magenta}, {-18, -18, magenta}, {-15, -21, magenta}, {-15, -15, magenta}, {-14, -18, red},
+      {-16, -18, red},     {-15, -19, red},     {-15, -17, red},     {-15, -18, water},   {9, -30, black},
+      {1, -30, black},     {5, -34, black},     {5, -26, black},     {8, -30, black},     {2, -30, black},
+      {7, -30, black},     {3, -30, black},
+  };
+  for (int dx = -20; dx <= 0; ++dx) fixed.push_back({dx, -20, red});
+  for (int i : {10, 35}) {
+    std::vector<Spot> spots = fixed;
+    if (i == 35) spots.insert(spots.end(), {{19, -30, white}, {12, -30, white}, {5, -23, white}, {5, -37, water}});
+    for (bool blue_set : {false, true}) {
+      Canvas c(400, 240);
+      draw_figure(c.s, figure::spiny_fish, px, py, static_cast<int16_t>(i),
+                  blue_set ? figure::spiny_blue : figure::Palette{});
+      std::vector<Spot> expected = spots;
+      if (blue_set)
+        for (Spot& p : expected) p.color = spiny_blue_of(p.color);
+      expect_spots(c, px, py, expected, std::string(blue_set ? "fish_set_4" : "fish_set_3") + " index " + std::to_string(i));
+    }
+  }
+}
+
 TEST(SpinyFish, EyeArcsOfTheSmallestFishAreTheCentrePixel) {
   Canvas c(400, 240);
   draw_figure(c.s, figure::spiny_fish, px, py, 1);
@@ -275,12 +324,31 @@ TEST(SmallFish5, FinFillStaysInsideTheFin) {
         EXPECT_EQ(c.at(p.x, p.y - 5), hex(water)) << where;  // the start is on the outline: no fill
       }
       if (i == 5) {
+        // The outline's top lies 4 rows up, so the fill starts in the fin
+        // and reaches the row between the start and the apex.
         EXPECT_EQ(c.at(p.x, p.y - 5), hex(dark_red)) << where;
+        EXPECT_EQ(c.at(p.x, p.y - 6), hex(dark_red)) << where;
       }
       if (i >= 6) {
         EXPECT_EQ(c.at(p.x, p.y - i), hex(dark_red)) << where;
         EXPECT_EQ(c.at(p.x, p.y - i - 1), hex(dark_red)) << where;
       }
+    }
+  }
+}
+
+// Up to index 4 the fill starts on a dark-red pixel and paints nothing: the
+// fish equals its nine outlines alone.
+TEST(SmallFish5, SmallestFinsStayOutlines) {
+  for (int i = 1; i <= 4; ++i) {
+    for (Position p : parities) {
+      Canvas whole(200, 100), outlines(200, 100);
+      draw_figure(whole.s, figure::small_fish_5, p.x, p.y, static_cast<int16_t>(i));
+      draw_figure(outlines.s, figure::small_fish_5.first(9), p.x, p.y, static_cast<int16_t>(i));
+      int differing = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) differing += whole.s.pixel(x, y) != outlines.s.pixel(x, y);
+      EXPECT_EQ(differing, 0) << "index " << i << " at " << p.x << "," << p.y;
     }
   }
 }
