@@ -90,6 +90,28 @@ INSTANTIATE_TEST_SUITE_P(StartTimes, StartUpDraws,
                                            StartTime{1, 1, hms(0, 0, 7) + 0.25}, StartTime{12, 25, hms(16, 30, 0)},
                                            StartTime{3, 17, hms(13, 7, 42) + 0.9}, StartTime{10, 31, 86399.99}));
 
+// The extremes of random_unit: 0 gives selectors of 1 and the clock at the
+// origin; the largest value, 1 - 2^-24, gives 4u + 1 = 5 once the sum is
+// rounded to single (in double it would stay below 5) and the far corner.
+TEST(StartUp, ExtremeDrawsGiveSelectorFiveAndTheFarCorner) {
+  struct Extreme {
+    float u;
+    int16_t selector, clock_x, clock_y;
+  };
+  const Extreme cases[] = {{0.0f, 1, 0, 0}, {1.0f - 0x1p-24f, 5, 1899, 1079}, {0.5f, 3, 950, 540}};
+  AssetFolder assets;
+  for (const Extreme& c : cases) {
+    TankRig rig(TankRig::at(6, 15, hms(10, 0, 0)), assets.dir());
+    rig.platform.random().test_override = [u = c.u] { return u; };
+    start_up(rig.tank);
+    const Tank& t = rig.tank;
+    for (int16_t selector : {t.hook_1_catch, t.hook_2_catch, t.hook_3_catch, t.hook_4_catch, t.hook_5_catch})
+      EXPECT_EQ(selector, c.selector) << c.u;
+    EXPECT_EQ(t.clock_x, c.clock_x) << c.u;
+    EXPECT_EQ(t.clock_y, c.clock_y) << c.u;
+  }
+}
+
 TEST(StartUp, SameStartTimeGivesTheSameState) {
   AssetFolder assets;
   assets.with_all_pictures();
