@@ -17,7 +17,8 @@ const char* const usage_text =
     "  --png FILE            write the screen at the end as PNG\n"
     "  --state FILE          write the scene state at the end as JSON\n"
     "  --answer yes|no       the answer to every error prompt (default yes)\n"
-    "  --key F:TEXT          a key waiting at the input step of frame F (repeatable)\n"
+    "  --key F:TEXT          a key waiting at the input step of frame F (repeatable);\n"
+    "                        Shift, Control_L, Alt, Caps_Lock and the like give no text\n"
     "  --mouse F:DX:DY       a mouse motion at the input step of frame F (repeatable)\n"
     "  --script FILE         draw a primitive script instead of the tank\n"
     "  --help                this text\n";

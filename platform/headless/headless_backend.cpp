@@ -10,11 +10,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -59,6 +62,15 @@ bool decodes_as_audio(const std::string& path) {
   return has_samples;
 }
 
+// The names of the keys that give no key text when pressed alone.
+bool gives_no_key_text(std::string_view name) {
+  static constexpr std::array<std::string_view, 23> silent = {
+      "",        "Shift",   "Shift_L",   "Shift_R",   "Ctrl",       "Control",     "Control_L", "Control_R",
+      "Alt",     "Alt_L",   "Alt_R",     "AltGr",     "Meta_L",     "Meta_R",      "Super_L",   "Super_R",
+      "CapsLock", "NumLock", "ScrollLock", "Caps_Lock", "Shift_Lock", "Num_Lock", "Scroll_Lock"};
+  return std::find(silent.begin(), silent.end(), name) != silent.end();
+}
+
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(Options options) : options_(options) {}
@@ -66,6 +78,7 @@ HeadlessBackend::HeadlessBackend(Options options) : options_(options) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::queue_key(int frame, std::string text) {
+  if (gives_no_key_text(text)) return;
   if (frame <= frames_presented_) {
     keys_.push_back(std::move(text));
     return;

@@ -44,7 +44,10 @@ class HeadlessBackend : public Backend {
   ~HeadlessBackend() override;
 
   // Input queued for the input step of frame `frame` (1 = the first frame);
-  // input for frame 0 or less is waiting from the start.
+  // input for frame 0 or less is waiting from the start. A key is named by
+  // its key text; Shift, Ctrl, Alt and the lock keys (Shift, Shift_L,
+  // Control_R, Caps_Lock, ...) give none on their own, so read_key never
+  // sees them, just as on the real display.
   void queue_key(int frame, std::string text);
   void queue_mouse(int frame, f32 dx, f32 dy);
 

@@ -105,6 +105,11 @@ TEST(FrameLoop, EndTest) {
       {{}, {{0.5f, 0}}, false, 0, 0},             // ties to even
       {{}, {{1.5f, 0}}, true, 2, 0},
       {{}, {{0, 0}, {0, 0}}, false, 0, 0},        // buttons and wheel carry 0
+      // 2 + (0.5 + 2^-23) rounds to 2.5 in single, then to 2 (it would be 3 in double).
+      {{}, {{2, 0}, {0.5f + 0x1p-23f, 0}}, true, 2, 0},
+      {{"Shift"}, {}, false, 0, 0},               // keys without a key text alone
+      {{"Control_L", "Alt", "Caps_Lock", "Num_Lock"}, {}, false, 0, 0},
+      {{"Shift_R", "a"}, {}, true, 0, 0},         // the key text is read in the same frame
   };
   for (const Input& c : cases) {
     BareTank rig(hms(10, 0, 0));

@@ -125,6 +125,7 @@ TEST_F(RenderTool, EndConditions) {
       {"--frames 3 --mouse 2:3:0 --mouse 2:-3:0", nullptr, 3},
       {"--frames 4 --mouse 2:3:0 --mouse 2:-3:0 --mouse 3:-4:0", 3, 3},
       {"--frames 4 --mouse 3:0:1", 3, 3},
+      {"--frames 3 --key 2:Shift", nullptr, 3},
   };
   for (const Case& c : cases) {
     const json s = run(c.arguments);
