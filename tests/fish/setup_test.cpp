@@ -434,6 +434,37 @@ TEST(FishSetupSnails, LaneFollowsTheDrawnDirection) {
   }
 }
 
+// Where the product k r is the largest single below 1, adding the 1 before
+// the integer part gives 2 (1 + (1 - 2^-24) ties to 2), after it gives 1.
+// For index 26 such a draw is 10845 / 2^24, a value the source can return.
+TEST(FishSetupSnails, DirectionAddsTheOneBeforeOrAfterTheIntegerPart) {
+  struct Case {
+    int index;
+    f32 k;
+    bool one_before_floor;
+  };
+  const Case cases[] = {
+      {22, 1025, false}, {23, 1266, true}, {24, 1800, true}, {25, 80, true}, {26, 1547, true},
+  };
+  constexpr f32 below_one = 1.0f - 0x1p-24f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("snail_set_2 element " + std::to_string(c.index));
+    f32 r = below_one / c.k;
+    for (int step = 0; step < 64 && c.k * r != below_one; ++step) {
+      r = std::nextafter(r, c.k * r < below_one ? 1.0f : 0.0f);
+    }
+    ASSERT_EQ(c.k * r, below_one);
+    if (c.index == 26) {
+      EXPECT_EQ(r, 10845.0f / 16777216.0f);
+    }
+
+    SetUpTank s;
+    s.script(r);
+    fish_setup(s.tank);
+    expect_lane(s.tank.snail_set_2[c.index], c.one_before_floor ? Lane{2, 1052} : Lane{1, 1051}, "");
+  }
+}
+
 // --- How many values each section draws ---
 
 // Every draw returns 0.75 and notes how far the set-up has got: the first draw
