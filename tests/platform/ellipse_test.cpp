@@ -294,6 +294,18 @@ TEST(Ellipse, NearTheEdgesMatchesTheSameOutlineOnALargerSurface) {
       {20.0, -9.6, 30.0, 0.0, 2 * pi, 0.3},   {20.0, 48.7, 30.0, 0.0, 2 * pi, 0.3},
       {-5.0, -5.0, 8.0, -0.5, -2.0, 1.0},     {44.0, 44.0, 6.0, -4.0, -1.0, 0.5},
       {-30.0, 20.0, 10.0, -3.0, -3.2, 2.0},   {20.0, 20.0, 45.0, 0.0, 2 * pi, 1.0},
+      // Outlines whose outermost pixels (10 from the centre for a radius of
+      // 9.6: trunc(0.5 + 9.6), trunc(-9.6 - 0.5)) fall on the edge pixels of
+      // each side, and one pixel beyond: the skip of outlines wholly off the
+      // surface must keep the former.
+      {49.0, 20.0, 9.6, 0.0, 2 * pi, 1.0},    {50.0, 20.0, 9.6, 0.0, 2 * pi, 1.0},
+      {-11.0, 20.0, 9.6, 0.0, 2 * pi, 1.0},   {20.0, -10.0, 9.6, 0.0, 2 * pi, 1.0},
+      {20.0, -11.0, 9.6, 0.0, 2 * pi, 1.0},   {20.0, 49.0, 9.6, 0.0, 2 * pi, 1.0},
+      {20.0, 50.0, 9.6, 0.0, 2 * pi, 1.0},    {20.0, -10.0, 32.0, 0.0, 2 * pi, 0.3},
+      {20.0, 49.0, 32.0, 0.0, 2 * pi, 0.3},   {-5.0, 20.0, 9.6, 0.0, 2 * pi, 2.0},
+      {44.0, 20.0, 9.6, 0.0, 2 * pi, 2.0},    {-10.0, 20.0, 9.6, 1.0, -2 * pi, 1.0},
+      // A radius of 9.5 reaches 10 across, half a pixel past its half-axis.
+      {-10.0, 20.0, 9.5, 0.0, 2 * pi, 1.0},   {20.0, -10.0, 9.5, 0.0, 2 * pi, 1.0},
   };
   for (const Case& c : cases) {
     Surface small(size, size);
