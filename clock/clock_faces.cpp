@@ -59,7 +59,7 @@ constexpr FaceStep date_line = text(FaceText::date_line, -112, 30);
 
 // The second fill stops only at the outer ring's blue, so it also paints
 // over the yellow r 140 ring.
-const FaceStep day_face[] = {
+constexpr FaceStep day_face[] = {
     circle(150, day_blue),
     fill(day_yellow, day_blue),
     circle(145, day_blue),

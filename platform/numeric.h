@@ -36,7 +36,7 @@ inline int32_t store_i32(f64 value) {
 inline f32 floor_single(f32 value) { return std::floor(value); }
 
 // 0xAARRGGBB, each channel clamped to 0..255, alpha always opaque.
-inline uint32_t pack_color(int red, int green, int blue) {
+constexpr uint32_t pack_color(int red, int green, int blue) {
   auto clamp = [](int c) { return static_cast<uint32_t>(c < 0 ? 0 : (c > 255 ? 255 : c)); };
   return 0xFF000000u | (clamp(red) << 16) | (clamp(green) << 8) | clamp(blue);
 }

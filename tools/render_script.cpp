@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -206,7 +207,8 @@ class ScriptReader {
 
  private:
   static int whole(double value, const std::string& what, int low = 1, int high = 16384) {
-    if (value != static_cast<double>(static_cast<long>(value)) || value < low || value > high)
+    // The range test comes first: converting an out-of-range real is undefined.
+    if (!(value >= low && value <= high) || value != std::floor(value))
       throw UsageError(what + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     return static_cast<int>(value);
   }
