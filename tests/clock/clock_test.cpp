@@ -56,6 +56,9 @@ struct MoveCase {
   ClockState end;
 };
 
+// Test listings show a case by its name.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
 class MoveClockCase : public ClockTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveClockCase, EndsWhereExpected) {

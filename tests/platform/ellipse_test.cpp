@@ -5,6 +5,8 @@
 // sample after it lies on the arc.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,6 +101,9 @@ struct ShapeCase {
   double end;
   PixelSet offsets;  // from the centre
 };
+
+// Test listings show a case by its name.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class EllipseShape : public ::testing::TestWithParam<ShapeCase> {};
 

@@ -1,6 +1,8 @@
 // The headless backend: virtual clock and calendar, scripted input released
 // frame by frame, sound state rules and recorded error reports.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +33,9 @@ struct ClockCase {
   double start, elapsed;
   int want_year, want_month, want_day, want_hour, want_minute, want_second;
 };
+
+// Test listings show a case by its name.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 
 class VirtualClock : public testing::TestWithParam<ClockCase> {};
 

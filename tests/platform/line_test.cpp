@@ -2,6 +2,8 @@
 // hand, and random lines against a reference that cuts with exact fractions.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +43,9 @@ struct LineCase {
   uint16_t pattern;
   PixelSet expected;
 };
+
+// Test listings show a case by its name.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineByHand : public ::testing::TestWithParam<LineCase> {};
 

@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <unistd.h>
 
 #include <cmath>
@@ -120,6 +122,9 @@ struct TimeCase {
   const char* time_text;
   const char* date_text;
 };
+
+// Test listings show a case by its name.
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeTexts : public testing::TestWithParam<TimeCase> {};
 
