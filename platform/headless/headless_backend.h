@@ -22,6 +22,15 @@ class HeadlessBackend : public Backend {
     double start_seconds_of_day = 10 * 3600.0;  // local time at monotonic 0
     bool date_ok = true;
     bool answer_yes = true;  // the answer to every error prompt
+
+    static Options starting(int year, int month, int day, double seconds_of_day) {
+      Options options;
+      options.year = year;
+      options.month = month;
+      options.day = day;
+      options.start_seconds_of_day = seconds_of_day;
+      return options;
+    }
   };
 
   struct SoundState {

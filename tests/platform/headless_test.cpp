@@ -18,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-HeadlessBackend::Options start_at(int year, int month, int day, double seconds_of_day) {
-  HeadlessBackend::Options options;
-  options.year = year;
-  options.month = month;
-  options.day = day;
-  options.start_seconds_of_day = seconds_of_day;
-  return options;
-}
-
 struct ClockCase {
   const char* name;
   int year, month, day;
@@ -41,7 +32,7 @@ class VirtualClock : public testing::TestWithParam<ClockCase> {};
 
 TEST_P(VirtualClock, LocalTimeIsStartPlusElapsed) {
   const ClockCase& c = GetParam();
-  HeadlessBackend backend(start_at(c.year, c.month, c.day, c.start));
+  HeadlessBackend backend(HeadlessBackend::Options::starting(c.year, c.month, c.day, c.start));
   backend.wait_until(c.elapsed);
   const LocalTime now = backend.local_time();
   EXPECT_EQ(now.year, c.want_year);

@@ -20,15 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-HeadlessBackend::Options clock_at(int year, int month, int day, double seconds_of_day) {
-  HeadlessBackend::Options options;
-  options.year = year;
-  options.month = month;
-  options.day = day;
-  options.start_seconds_of_day = seconds_of_day;
-  return options;
-}
-
 TEST(FramePacing, FrameKStartsFiveSecondsPlusKMinusOneSixtieths) {
   HeadlessBackend backend;
   Platform p(backend, "");
@@ -130,7 +121,7 @@ class TimeTexts : public testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeTexts, ReadTheClockAfterTheDelay) {
   const TimeCase& c = GetParam();
-  HeadlessBackend backend(clock_at(c.year, c.month, c.day, c.start));
+  HeadlessBackend backend(HeadlessBackend::Options::starting(c.year, c.month, c.day, c.start));
   Platform p(backend, "");
   p.delay_seconds(c.delay);
   EXPECT_EQ(p.current_time_text(), c.time_text);
@@ -151,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TimeTexts, ARunPastMidnightAdvancesByFrames) {
   // 23:59:59 at the start; after the 5 s pause and 60 frames it is 00:00:05.
-  HeadlessBackend backend(clock_at(2026, 10, 31, 86399.0));
+  HeadlessBackend backend(HeadlessBackend::Options::starting(2026, 10, 31, 86399.0));
   Platform p(backend, "");
   p.delay_seconds(5);
   EXPECT_EQ(p.current_time_text(), "00:00:04");
@@ -194,7 +185,7 @@ class TimeOfDayTicks : public testing::TestWithParam<TickCase> {};
 
 TEST_P(TimeOfDayTicks, StepsOf18Point2PerSecond) {
   const TickCase c = GetParam();
-  HeadlessBackend backend(clock_at(2026, 6, 15, c.seconds_of_day));
+  HeadlessBackend backend(HeadlessBackend::Options::starting(2026, 6, 15, c.seconds_of_day));
   Platform p(backend, "");
   EXPECT_EQ(p.seconds_since_midnight(), c.want) << std::hexfloat << c.seconds_of_day;
 }
@@ -211,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, TimeOfDayTicks,
                                          TickCase{86399.99, 86399.9453125f}));
 
 TEST(TimeOfDayTicks, HoldsStillWithinATick) {
-  HeadlessBackend backend(clock_at(2026, 6, 15, 36000.0));
+  HeadlessBackend backend(HeadlessBackend::Options::starting(2026, 6, 15, 36000.0));
   Platform p(backend, "");
   const f32 first = p.seconds_since_midnight();
   p.delay_seconds(0.05);  // less than one tick (0.0549 s)
