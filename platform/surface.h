@@ -73,10 +73,20 @@ class Surface {
   void draw_line_rel(double dx, double dy, double x2, double y2, uint32_t color, uint16_t pattern = 0xFFFF) {
     draw_line(pen_x_ + dx, pen_y_ + dy, x2, y2, color, pattern);
   }
+  // Second point as an offset from the first (where the pen has moved by then).
+  void draw_line_to_rel(double x1, double y1, double dx, double dy, uint32_t color, uint16_t pattern = 0xFFFF) {
+    draw_line(x1, y1, x1 + dx, y1 + dy, color, pattern);
+  }
 
   // Breadth-first, 4-connected; only the border colour stops it.
   void flood_fill(double x, double y, uint32_t fill, uint32_t border);
   void flood_fill(double x, double y, uint32_t fill) { flood_fill(x, y, fill, fill); }
+  // In the foreground colour, up to a border of that colour.
+  void flood_fill(double x, double y) { flood_fill(x, y, foreground_, foreground_); }
+  // Start point at the pen plus an offset.
+  void flood_fill_rel(double dx, double dy, uint32_t fill, uint32_t border) {
+    flood_fill(pen_x_ + dx, pen_y_ + dy, fill, border);
+  }
 
   // The whole of `picture` stretched over the whole surface, nearest
   // neighbour, each axis on its own; the pen goes to (width, height).

@@ -101,6 +101,22 @@ TEST(Fill, WithoutABorderColourTheFillColourIsTheBorder) {
   EXPECT_EQ(s.pixel(0, 0), 0u);
 }
 
+TEST(Fill, PenRelativeStartAndTheForegroundColour) {
+  Surface s = from_rows({".......", ".*****.", ".*...*.", ".*****.", "......."});
+  s.set_pen(1.0, 1.0);
+  s.flood_fill_rel(2.0, 1.0, 0xFF123456u, s.pixel(1, 1));  // starts at (3, 2)
+  EXPECT_EQ(pixels_of(s, 0xFF123456u).size(), 3u);
+  EXPECT_EQ(s.pixel(4, 2), 0xFF123456u);
+  EXPECT_EQ(s.pen_x(), 3.0);
+  EXPECT_EQ(s.pen_y(), 2.0);
+
+  Surface f = from_rows({".......", ".*****.", ".*...*.", ".*****.", "......."});
+  f.set_foreground(f.pixel(1, 1));
+  f.flood_fill(0, 0);  // the outside, up to the ring of the foreground colour
+  EXPECT_EQ(f.pixel(0, 0), f.foreground());
+  EXPECT_EQ(f.pixel(3, 2), 0u);
+}
+
 // A plain breadth-first search, pixel by pixel, as the reference.
 std::vector<uint32_t> reference_fill(const Surface& s, int sx, int sy, uint32_t fill, uint32_t border) {
   std::vector<uint32_t> p = contents(s);

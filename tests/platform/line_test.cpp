@@ -186,6 +186,12 @@ TEST(Line, FormsThatStartAtThePen) {
   r.draw_line_rel(1.5, -2, 6, 0, ink);  // first point (3.5, 0) rounds to (4, 0)
   EXPECT_EQ(pixels_of(r, ink), PixelSet({{4, 0}, {5, 0}, {6, 0}}));
   EXPECT_EQ(r.pen_x(), 6);
+
+  Surface e(10, 3);
+  e.draw_line_to_rel(1, 2, 3.5, -2, ink);  // second point (4.5, 0) rounds to (4, 0)
+  EXPECT_EQ(pixels_of(e, ink), PixelSet({{1, 2}, {2, 1}, {3, 1}, {4, 0}}));
+  EXPECT_EQ(e.pen_x(), 4.5);
+  EXPECT_EQ(e.pen_y(), 0);
 }
 
 // An independent reference: the segment between the rounded end points is
