@@ -41,9 +41,9 @@ fi
 jobs=$(nproc)
 case "$mode" in
   run|build)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRINELUME_TESTS=OFF -DBRINELUME_BENCH=ON
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRINELUME_TESTS=OFF -DBRINELUME_BENCH=OFF
     cmake --build build -j "$jobs"
-    [ "$mode" = run ] && exec ./build/scene/brinelume
+    if [ "$mode" = run ]; then exec ./build/scene/brinelume; fi
     ;;
   test)
     # The test build is a debug build with address and undefined-behaviour sanitizers.
