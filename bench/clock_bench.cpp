@@ -8,7 +8,7 @@
 #include "clock/clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {

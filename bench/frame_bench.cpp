@@ -7,7 +7,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {

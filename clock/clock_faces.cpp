@@ -6,7 +6,7 @@
 
 #include "clock/clock.h"
 #include "platform/text.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {

@@ -1,6 +1,6 @@
 // The clock's drift and the 12-hour form of its hour.
 #include "clock/clock.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 

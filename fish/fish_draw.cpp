@@ -5,7 +5,7 @@
 // There is no visibility test: the primitives clip.
 #include "fish/figure.h"
 #include "fish/fish.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 

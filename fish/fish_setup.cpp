@@ -9,7 +9,7 @@
 
 #include "fish/fish.h"
 #include "platform/numeric.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {

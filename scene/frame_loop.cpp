@@ -4,9 +4,12 @@
 // movement is seen.
 #include "clock/clock.h"
 #include "fish/fish.h"
+#include "hooks/hooks.h"
+#include "motion/motion.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
 #include "scene/scene.h"
+#include "scenery/scenery.h"
 
 namespace brinelume {
 
@@ -43,7 +46,7 @@ bool run_frame(Tank& t) {
   read_time_of_day(t);
   ++t.hour_mode_counter;
 
-  // draw_plant belongs here.
+  draw_plant(t);
   if (t.hour_mode_counter <= last_12_hour_frame) convert_to_12hr(t);
   if (t.hour_mode_counter == hour_mode_cycle) t.hour_mode_counter = 0;
 
@@ -54,10 +57,17 @@ bool run_frame(Tank& t) {
     clock_color_night(t);
   }
 
-  // fish_AI belongs here.
+  // Fish are steered and drawn before they move: what fish_move stores
+  // shows in the next frame, while background_draw shows the bubbles and
+  // hooks moved in this one.
+  fish_AI(t);
   fish_draw(t);
-  // snail_move, snail_move_2, fish_move, foreground, move_hook and
-  // background_draw belong here, in this order.
+  snail_move(t);
+  snail_move_2(t);
+  fish_move(t);
+  foreground(t);
+  move_hook(t);
+  background_draw(t);
   move_clock(t);
 
   p.present_frame();

@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "platform/real/glut_backend.h"
 #include "scene/scene.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 int main() {
   brinelume::GlutBackend backend;

@@ -2,7 +2,7 @@
 // bubble sounds.
 #pragma once
 
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 

@@ -7,6 +7,7 @@
 #include "fish/fish.h"
 #include "platform/numeric.h"
 #include "scene/scene.h"
+#include "scenery/scenery.h"
 
 namespace brinelume {
 
@@ -51,7 +52,8 @@ void start_up(Tank& t) {
   if (t.font_medium > 0) p.set_font(t.font_medium);
   t.start_message = "generating brinelume... ";
   t.screen().draw_text(950, 540, t.start_message);
-  // background_draw belongs here, starting its sea grass from the pen at (950, 540).
+  // Its sea grass starts from the pen, where the message left it.
+  background_draw(t);
 
   p.delay_seconds(5);
 }

@@ -11,7 +11,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 #include "tools/render_options.h"
 #include "tools/render_script.h"
 #include "tools/render_tank.h"

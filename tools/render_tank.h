@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/headless_backend.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 #include "tools/render_options.h"
 
 namespace brinelume::render {

@@ -16,7 +16,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {

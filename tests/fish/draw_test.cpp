@@ -19,7 +19,7 @@
 #include "fish/fish.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {

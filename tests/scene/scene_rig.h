@@ -17,7 +17,7 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume::test {
 

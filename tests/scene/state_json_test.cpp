@@ -3,7 +3,7 @@
 #include <regex>
 #include <set>
 
-#include "scene/state_json.h"
+#include "tank/state_json.h"
 #include "scene_rig.h"
 
 namespace brinelume::test {
@@ -11,7 +11,7 @@ namespace {
 
 // The shared variables as tank.h declares them inside struct Tank.
 std::vector<std::string> declared_variables() {
-  std::ifstream header(std::string(BRINELUME_SOURCE_DIR) + "/scene/tank.h");
+  std::ifstream header(std::string(BRINELUME_SOURCE_DIR) + "/tank/tank.h");
   std::string line;
   bool in_tank = false;
   std::vector<std::string> names;

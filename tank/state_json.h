@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scene/tank.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 
