@@ -1,6 +1,7 @@
 // One whole frame of the tank as the frame loop paints it (backdrop, clock,
-// fish and snails, presenting, sounds and input), over the demo assets and
-// the headless backend, beside the frame-copy baseline.
+// fish and snails, fish and bubble motion, presenting, sounds and input),
+// over the demo assets and the headless backend, beside the frame-copy
+// baseline.
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_baseline.h"
