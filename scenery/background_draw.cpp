@@ -6,7 +6,7 @@
 
 #include "platform/numeric.h"
 #include "platform/surface.h"
-#include "scenery/fishing_lines.h"
+#include "scenery/background_blocks.h"
 #include "scenery/scenery.h"
 #include "tank/tank.h"
 
@@ -32,6 +32,8 @@ constexpr Stroke grass_strokes[] = {
     {1, 1080, 50, grass_dark},    {940, 1065, 250, grass_green}, {120, 1068, 500, grass_yellow},
 };
 
+}  // namespace
+
 // Every stroke starts from the pen, so the first one of a call starts from
 // wherever the drawing before left it. Each pass takes its two draws and
 // moves the pen even when its tips lie below the surface (most of them do).
@@ -47,6 +49,8 @@ void draw_sea_grass(Tank& t) {
   }
 }
 
+namespace {
+
 constexpr uint32_t bubble_cyan = pack_color(0, 255, 255);
 constexpr uint32_t highlight_white = pack_color(255, 255, 255);
 
@@ -61,11 +65,15 @@ void draw_stream(Surface& s, const Indexed<BubbleRecord, 20>& stream) {
 
 }  // namespace
 
+void draw_bubbles(Tank& t) {
+  for (const auto* stream : {&t.stream_set_1, &t.stream_set_2, &t.stream_set_3}) draw_stream(t.screen(), *stream);
+}
+
 void background_draw(Tank& t) {
   draw_sea_grass(t);
   // The reseed keeps the low byte the grass's 2002 draws left.
   t.platform.seed_random(t.platform.seconds_since_midnight());
-  for (const auto* stream : {&t.stream_set_1, &t.stream_set_2, &t.stream_set_3}) draw_stream(t.screen(), *stream);
+  draw_bubbles(t);
   draw_fishing_lines(t);
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/numeric.h"
 #include "platform/surface.h"
-#include "scenery/fishing_lines.h"
+#include "scenery/background_blocks.h"
 #include "tank/tank.h"
 
 namespace brinelume {
