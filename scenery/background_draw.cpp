@@ -27,9 +27,15 @@ constexpr uint32_t grass_yellow = pack_color(255, 255, 0);
 constexpr uint32_t grass_mid = pack_color(0, 122, 0);
 
 constexpr Stroke grass_strokes[] = {
-    {1, 1080, 50, grass_green},   {940, 1070, 250, grass_dark},  {120, 1075, 500, grass_yellow},
-    {1, 1080, 750, grass_green},  {33, 1072, 950, grass_mid},    {120, 1078, 1150, grass_yellow},
-    {1, 1080, 50, grass_dark},    {940, 1065, 250, grass_green}, {120, 1068, 500, grass_yellow},
+    {1, 1080, 50, grass_green},
+    {940, 1070, 250, grass_dark},
+    {120, 1075, 500, grass_yellow},
+    {1, 1080, 750, grass_green},
+    {33, 1072, 950, grass_mid},
+    {120, 1078, 1150, grass_yellow},
+    {1, 1080, 50, grass_dark},
+    {940, 1065, 250, grass_green},
+    {120, 1068, 500, grass_yellow},
 };
 
 }  // namespace

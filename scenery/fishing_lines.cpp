@@ -107,10 +107,18 @@ struct WormRing {
   f64 aspect;
 };
 
+constexpr bool random_color = true;
+
 constexpr WormRing worm[] = {
-    {20, 20, false, worm_green, 0.3}, {19, 18, true, 0, 0.2},  {16, 18, false, worm_green, 0.1},
-    {14, 14, false, worm_green, 0.3}, {12, 12, true, 0, 0.2},  {10, 10, false, worm_green, 0.1},
-    {8, 8, false, worm_green, 0.3},   {6, 6, true, 0, 0.2},    {4, 4, false, worm_green, 0.1},
+    {20, 20, false, worm_green, 0.3},
+    {19, 18, random_color, 0, 0.2},
+    {16, 18, false, worm_green, 0.1},
+    {14, 14, false, worm_green, 0.3},
+    {12, 12, random_color, 0, 0.2},
+    {10, 10, false, worm_green, 0.1},
+    {8, 8, false, worm_green, 0.3},
+    {6, 6, random_color, 0, 0.2},
+    {4, 4, false, worm_green, 0.1},
 };
 
 constexpr Primitive hook_2_lure[] = {
