@@ -4,10 +4,9 @@
 
 #include <string>
 
+#include "bench/bench_tank.h"
 #include "bench/frame_baseline.h"
 #include "clock/clock.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume {
@@ -15,14 +14,12 @@ namespace {
 
 template <void (*face)(Tank&)>
 void BM_ClockFace(benchmark::State& state) {
-  HeadlessBackend backend;
-  Platform platform(backend, "");
-  platform.set_screen_image(platform.create_image(1900, 1080));
-  Tank t(platform);
+  bench::ScreenTank rig;
+  Tank& t = rig.t;
   const std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-  t.font_large = platform.load_font(font_path, 34);
-  t.font_medium = platform.load_font(font_path, 24);
-  t.font_small = platform.load_font(font_path, 18);
+  t.font_large = rig.platform.load_font(font_path, 34);
+  t.font_medium = rig.platform.load_font(font_path, 24);
+  t.font_small = rig.platform.load_font(font_path, 18);
   t.time_text = "13:05:09";
   t.clock_hour = 13;
   t.date_text = "06-15-2026";
@@ -31,15 +28,7 @@ void BM_ClockFace(benchmark::State& state) {
   // Each frame starts from a fresh backdrop: on a face left from the frame
   // before, the inner rings would stop the first fill early.
   const Surface backdrop = t.screen();
-  for (auto _ : state) {
-    state.PauseTiming();
-    t.screen() = backdrop;
-    state.ResumeTiming();
-    face(t);
-    benchmark::DoNotOptimize(t.screen().pixels());
-    benchmark::ClobberMemory();
-  }
-  bench::report_vs_frame_copy(state);
+  bench::time_over_backdrop(state, t.screen(), backdrop, [&] { face(t); });
 }
 
 BENCHMARK(BM_ClockFace<clock_color_day>)->Name("BM_ClockFaceDay")->Unit(benchmark::kMicrosecond);

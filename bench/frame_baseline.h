@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/surface.h"
+
 namespace brinelume::bench {
 
 // Seconds one frame copy takes: the mean of a few hundred, measured once.
@@ -15,6 +17,22 @@ double frame_copy_seconds();
 inline void report_vs_frame_copy(benchmark::State& state) {
   state.counters["x_copy"] =
       benchmark::Counter(frame_copy_seconds(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Times `draw` once an iteration, each time over a fresh copy of `backdrop`
+// on `screen` (the copy is not timed): fills over what the call before left
+// would find their own outlines and do less work than in a frame.
+template <typename Draw>
+void time_over_backdrop(benchmark::State& state, Surface& screen, const Surface& backdrop, Draw draw) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen = backdrop;
+    state.ResumeTiming();
+    draw();
+    benchmark::DoNotOptimize(screen.pixels());
+    benchmark::ClobberMemory();
+  }
+  report_vs_frame_copy(state);
 }
 
 }  // namespace brinelume::bench

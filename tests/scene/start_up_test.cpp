@@ -3,6 +3,7 @@
 #include <cfenv>
 
 #include "scene_rig.h"
+#include "scenery/scenery.h"
 
 namespace brinelume::test {
 namespace {
@@ -148,26 +149,72 @@ TEST(StartUp, SetsUpScreenAndPausesFiveSeconds) {
   EXPECT_EQ(rig.tank.time_text, "");
 }
 
-// Without a font the message is printed in the built-in font: green on a
-// black box whose top-left corner is (950, 540); the rest stays untouched.
-void expect_start_message(Tank& t) {
+// The random state that the start-up's background_draw starts from, by the
+// draw order of FollowTheDrawOrder.
+uint32_t state_before_background_draw(double start_seconds) {
+  const double seed = tick_seconds(start_seconds);
+  ModelRandom m;
+  m.seed(seed);
+  m.skip(5);
+  m.seed(seed);
+  m.skip(2);
+  m.seed(seed);
+  m.skip(40 + 459);
+  m.seed(seed);
+  m.skip(200 + 70);
+  m.seed(seed);
+  m.skip(9);
+  return m.state;
+}
+
+// The message is printed green on a black box whose top-left corner is
+// (950, 540), in the font selected; background_draw then draws over it, its
+// sea grass starting from the message's corner. So every pixel is the one
+// that background_draw alone paints from that pen and random state over a
+// black screen, and where it paints nothing, the message's own or 0.
+void expect_start_message(Tank& t, const HeadlessBackend::Options& options) {
   const Surface& s = t.screen();
   EXPECT_EQ(t.start_message, "generating brinelume... ");
-  EXPECT_DOUBLE_EQ(s.pen_x(), 950.0);
-  EXPECT_DOUBLE_EQ(s.pen_y(), 540.0);
   EXPECT_EQ(s.foreground(), 0xFF06E911u);
   EXPECT_EQ(s.background(), 0xFF000000u);
-  EXPECT_NE(s.pixel(950, 540), 0u);
-  int green = 0, outside = 0;
+
+  Surface message(1900, 1080);
+  message.set_font(s.font());
+  message.set_foreground(0xFF06E911u);
+  message.draw_text(950, 540, t.start_message);
+
+  TankRig replay(options, "");
+  Tank& r = replay.tank;
+  replay.platform.set_screen_image(replay.platform.create_image(1900, 1080));
+  r.stream_set_1 = t.stream_set_1;
+  r.stream_set_2 = t.stream_set_2;
+  r.stream_set_3 = t.stream_set_3;
+  r.hook_1 = t.hook_1;
+  r.hook_2 = t.hook_2;
+  r.hook_3 = t.hook_3;
+  r.hook_4 = t.hook_4;
+  r.hook_5 = t.hook_5;
+  replay.platform.random().set_state(state_before_background_draw(options.start_seconds_of_day));
+  r.screen().set_pen(950, 540);
+  background_draw(r);
+  const Surface& scenery = r.screen();
+
+  int message_pixels = 0, wrong = 0;
   for (int y = 0; y < s.height(); ++y) {
     for (int x = 0; x < s.width(); ++x) {
-      const uint32_t p = s.pixel(x, y);
-      if (p == 0xFF06E911u) ++green;
-      if (p != 0 && (x < 950 || y < 540)) ++outside;
+      const uint32_t drawn = scenery.pixel(x, y);
+      const uint32_t expected = drawn != 0 ? drawn : message.pixel(x, y);
+      if (drawn == 0 && expected == 0xFF06E911u) ++message_pixels;
+      if (s.pixel(x, y) != expected && wrong++ < 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
     }
   }
-  EXPECT_GT(green, 50);
-  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(message_pixels, 50);
+  EXPECT_EQ(t.grass_tip_x, r.grass_tip_x);
+  EXPECT_EQ(t.grass_tip_y, r.grass_tip_y);
+  // The pen ends at hook 5's fill start.
+  EXPECT_DOUBLE_EQ(s.pen_x(), t.hook_5[1].x + 4.0);
+  EXPECT_DOUBLE_EQ(s.pen_y(), t.hook_5[1].y - 1.5);
 }
 
 TEST(StartUp, MissingFontLeavesHandlesZeroAndUsesBuiltInFont) {
@@ -177,7 +224,7 @@ TEST(StartUp, MissingFontLeavesHandlesZeroAndUsesBuiltInFont) {
   EXPECT_EQ(rig.tank.font_large, 0);
   EXPECT_EQ(rig.tank.font_medium, 0);
   EXPECT_EQ(rig.tank.font_small, 0);
-  expect_start_message(rig.tank);
+  expect_start_message(rig.tank, TankRig::at(6, 15, hms(10, 0, 0)));
   EXPECT_TRUE(rig.backend.reports().empty());
   EXPECT_FALSE(run_frame(rig.tank));
 }
@@ -193,7 +240,7 @@ TEST(StartUp, LoadsTheFontThreeTimesAndPrintsInTheMediumSize) {
   EXPECT_EQ(rig.tank.font_large, 1);
   EXPECT_EQ(rig.tank.font_medium, 2);
   EXPECT_EQ(rig.tank.font_small, 3);
-  expect_start_message(rig.tank);
+  expect_start_message(rig.tank, TankRig::at(6, 15, hms(10, 0, 0)));
   EXPECT_NE(0, std::memcmp(rig.tank.screen().pixels(), builtin.tank.screen().pixels(), 1900u * 1080u * 4u));
 
   // The message's box lies between those of the 18- and 34-pixel sizes
@@ -211,6 +258,22 @@ TEST(StartUp, LoadsTheFontThreeTimesAndPrintsInTheMediumSize) {
   const int medium_rows = box_rows(screen, 950, 540);
   EXPECT_GT(medium_rows, box_rows(screen, 100, 100));
   EXPECT_LT(medium_rows, box_rows(screen, 100, 300));
+}
+
+// A start time whose first pass of sea grass has its tips on the surface
+// (most lie below it), so its first stroke shows where it starts.
+TEST(StartUp, SeaGrassStartsFromTheMessageCorner) {
+  double start = hms(10, 0, 0);
+  for (;; start += 1.0) {
+    ModelRandom m;
+    m.state = state_before_background_draw(start);
+    if (std::nearbyint(950.0f * m.next() + 950.0f) <= 1079.0f) break;
+  }
+  AssetFolder assets;
+  const auto options = TankRig::at(6, 15, start);
+  TankRig rig(options, assets.dir());
+  start_up(rig.tank);
+  expect_start_message(rig.tank, options);
 }
 
 TEST(StartUp, OpensBothSoundsSilently) {

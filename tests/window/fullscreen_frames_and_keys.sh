@@ -34,14 +34,16 @@ if [ -n "$cursor_probe" ]; then
 fi
 
 # Before the first frame the window shows the start-up drawing by itself:
-# the green start message on a screen that is black otherwise (the frames
-# that follow are bright all over).
+# the green start message and the rising bubbles on black, with the sea
+# grass along the bottom edge (the frames that follow are bright all over).
 seen_pause=
+above_grass="${screen_width}x$((screen_height * 4 / 5))+0+0"
 for _ in $(seq 40); do
   screenshot "$work/pause.png"
   mean=$(brightness "$work/pause.png")
   awk -v m="$mean" 'BEGIN { exit !(m > 0.02) }' && break
-  if awk -v m="$mean" -v top="$(brightest "$work/pause.png")" 'BEGIN { exit !(m < 0.01 && top > 0.3) }'; then
+  if awk -v m="$(brightness "$work/pause.png" "$above_grass")" -v top="$(brightest "$work/pause.png")" \
+       'BEGIN { exit !(m < 0.01 && top > 0.3) }'; then
     seen_pause=1
     break
   fi
