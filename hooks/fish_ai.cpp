@@ -1,9 +1,46 @@
-#include "hooks/hooks.h"
+// fish_AI: the fish behaviour of one frame, in a fixed order of blocks. It
+// runs before fish_draw and fish_move, so it sees the fish where fish_move
+// left them and the hooks where move_hook left them in the frame before, and
+// the clock where its face has just been drawn.
+#include <span>
 
+#include "hooks/behaviour.h"
+#include "hooks/hooks.h"
 #include "tank/tank.h"
 
 namespace brinelume {
 
-void fish_AI(Tank&) {}
+std::span<FishRecord> fish_set(Tank& t, int kind) {
+  switch (kind) {
+    case 1: return t.fish_set_1;
+    case 2: return t.fish_set_2;
+    case 3: return t.fish_set_3;
+    case 4: return t.fish_set_4;
+    case 5: return t.fish_set_5;
+    case 6: return t.fish_set_6;
+    case 7: return t.fish_set_7;
+    case 8: return t.fish_set_8;
+    case 9: return t.fish_set_9;
+  }
+  return {};
+}
+
+FishRecord& fish(Tank& t, FishRef f) { return fish_set(t, f.kind)[f.index]; }
+
+// A reseed keeps the low byte of the generator's state, so what follows it
+// also depends on how many draws came before it in the frame.
+void reseed(Tank& t) { t.platform.seed_random(t.platform.seconds_since_midnight()); }
+
+void fish_AI(Tank& t) {
+  reseed(t);
+  catch_hook_1(t);
+  catch_hook_2(t);
+  catch_hook_3(t);
+  catch_hooks_4_and_5(t);
+  steer_by_hooks(t);
+  reseed(t);
+  steer_by_fish(t);
+  keep_clear_of_clock(t);
+}
 
 }  // namespace brinelume
