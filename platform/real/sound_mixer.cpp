@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace brinelume {
 
@@ -53,6 +55,12 @@ SoundMixer::Sound* SoundMixer::find(int32_t handle) {
 
 int32_t SoundMixer::open_sound(const std::string& path) {
   if (!open_device()) return 0;
+  // Only a regular file: the decoder would block reading a pipe.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    std::fprintf(stderr, "brinelume: cannot open sound %s: not a file\n", path.c_str());
+    return 0;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
     std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), Mix_GetError());
