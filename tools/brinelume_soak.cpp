@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/asset_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
   using namespace brinelume;
   try {
     const render::Options options =
-        render::parse_options(std::vector<std::string>(argv + 1, argv + argc), BRINELUME_ASSET_DIR);
+        render::parse_options(std::vector<std::string>(argv + 1, argv + argc),
+                              default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
     if (options.help) {
       std::cout << "usage: brinelume-soak [options]: the tank's options of brinelume-render\n" << render::usage_text;
       return 0;

@@ -9,3 +9,4 @@ add_executable(brinelume-render
   ${CMAKE_CURRENT_LIST_DIR}/brinelume_render.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_script.cpp)
 target_link_libraries(brinelume-render PRIVATE brinelume_render_common)
+install(TARGETS brinelume-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
