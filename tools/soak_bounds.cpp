@@ -95,8 +95,11 @@ void Checker::check(const Tank& t, int frame, std::vector<Finding>& findings) {
         continue;
       }
       if (inside) continue;
-      std::string name = b.what;
-      if (b.first != 0) name.insert(name.find('.'), "[" + std::to_string(i) + "]");
+      // "clock_x" stays as it is; "fish_set_2.y" becomes "fish_set_2[5].y".
+      const std::string what = b.what;
+      const size_t dot = std::min(what.find('.'), what.size());
+      const std::string name =
+          b.first == 0 ? what : what.substr(0, dot) + "[" + std::to_string(i) + "]" + what.substr(dot);
       findings.push_back({frame, name + " = " + std::to_string(value) + ", outside " + std::to_string(b.low) + ".." +
                                      std::to_string(b.high) + (b.hold == Hold::settles ? " after coming inside" : "")});
     }
