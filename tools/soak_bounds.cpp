@@ -8,20 +8,21 @@
 #include <algorithm>
 
 namespace brinelume::soak {
+
 const std::vector<Bound>& bounds() {
   static const std::vector<Bound> table = {
-      // Fish. Kind 2 belongs to fish_move alone; the others lose the fish the
-      // hooks carry or that follow other fish.
+      // Fish. Kind 2 belongs to fish_move alone; of the others only the fish
+      // whose y no hook carries and no steering moves (the clock's push moves
+      // x only). Kind 1 is steered nearly whole and has no row.
       {"fish_set_2.x", 1, 3, {}, [](const Tank& t, int i) { return t.fish_set_2[i].x; }, -20000, 4999, Hold::always},
       {"fish_set_2.y", 1, 3, {}, [](const Tank& t, int i) { return t.fish_set_2[i].y; }, -9, 1130, Hold::always},
       {"fish_set_2.y", 4, 15, {}, [](const Tank& t, int i) { return t.fish_set_2[i].y; }, -8, 1088, Hold::always},
-      {"fish_set_3.y", 1, 35, {7, 33, 35}, [](const Tank& t, int i) { return t.fish_set_3[i].y; }, -9, 1088,
+      {"fish_set_3.y", 21, 35, {33, 35}, [](const Tank& t, int i) { return t.fish_set_3[i].y; }, -9, 1088,
        Hold::always},
       {"fish_set_4.y", 1, 28, {}, [](const Tank& t, int i) { return t.fish_set_4[i].y; }, -9, 1088, Hold::always},
       {"fish_set_5.y", 1, 20, {1, 4, 15}, [](const Tank& t, int i) { return t.fish_set_5[i].y; }, -3, 1083,
        Hold::always},
-      {"fish_set_6.y", 1, 25, {1, 2, 3, 4, 8, 11, 15, 25},
-       [](const Tank& t, int i) { return t.fish_set_6[i].y; }, -20, 1640, Hold::always},
+      {"fish_set_6.y", 16, 24, {}, [](const Tank& t, int i) { return t.fish_set_6[i].y; }, -20, 1640, Hold::always},
       {"fish_set_7.y", 1, 20, {2}, [](const Tank& t, int i) { return t.fish_set_7[i].y; }, 0, 1080,
        Hold::always},
       // Kind 8 turns one step late below its depth limit of 8 i + 419 (at most 619).
