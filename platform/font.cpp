@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/builtin_font.h"
 
@@ -60,6 +62,9 @@ class TrueTypeFont final : public Font {
  public:
   static std::unique_ptr<TrueTypeFont> open(const std::string& path, int pixel_size) {
     if (pixel_size <= 0) return nullptr;
+    // Only a regular file: FreeType would block reading a pipe.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
     std::unique_ptr<TrueTypeFont> font(new TrueTypeFont);
     if (FT_Init_FreeType(&font->library_) != 0) return nullptr;
     // Pinned over whatever FREETYPE_PROPERTIES asks for.

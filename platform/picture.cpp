@@ -1,7 +1,16 @@
 // Picture files through stb: any format stb_image reads, decoded to four
 // channels and stored opaque as 0xFFRRGGBB; PNG out as 8-bit RGB.
+//
+// Only a regular file is opened (a pipe under a picture's name would block
+// the tank), and its header is read before anything is decoded: a picture
+// that declares more than max_picture_pixels is refused, since a small
+// damaged file can declare gigabytes that stb would allocate and fill.
 #include "platform/picture.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -12,9 +21,36 @@
 
 namespace brinelume {
 
+namespace {
+
+// Far above any backdrop (the screen is about 2 million); a file larger
+// than max_picture_bytes cannot be a picture of that size either.
+constexpr uint64_t max_picture_pixels = uint64_t{1} << 25;
+constexpr uint64_t max_picture_bytes = uint64_t{256} << 20;
+
+std::vector<stbi_uc> read_regular_file(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {};
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size == 0 || size > max_picture_bytes) return {};
+  std::vector<stbi_uc> bytes(static_cast<size_t>(size));
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
+}
+
+}  // namespace
+
 std::unique_ptr<Surface> decode_picture(const std::string& path) {
+  const std::vector<stbi_uc> bytes = read_regular_file(path);
+  if (bytes.empty()) return nullptr;
+  const int length = static_cast<int>(bytes.size());
   int width = 0, height = 0, channels = 0;
-  stbi_uc* rgba = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return nullptr;
+  if (width <= 0 || height <= 0 ||
+      static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > max_picture_pixels)
+    return nullptr;
+  stbi_uc* rgba = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
   if (!rgba) return nullptr;
   auto picture = std::make_unique<Surface>(width, height);
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);

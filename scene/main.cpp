@@ -1,5 +1,7 @@
 // The tank on the real display: full screen, raw mouse, sound, local time.
-// It takes no command line; the asset folder is a build setting.
+// It takes no command line; the asset folder is the installed one, or the
+// build setting when run from the build tree.
+#include "platform/asset_folder.h"
 #include "platform/platform.h"
 #include "platform/real/glut_backend.h"
 #include "scene/scene.h"
@@ -7,7 +9,7 @@
 
 int main() {
   brinelume::GlutBackend backend;
-  brinelume::Platform platform(backend, BRINELUME_ASSET_DIR);
+  brinelume::Platform platform(backend, brinelume::default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
   brinelume::Tank t(platform);
   brinelume::main_module(t);
 }

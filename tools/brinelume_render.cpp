@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/asset_folder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
@@ -87,7 +88,8 @@ int run_tank_mode(const Options& options) {
 int main(int argc, char** argv) {
   using namespace brinelume::render;
   try {
-    const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc), BRINELUME_ASSET_DIR);
+    const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc),
+                                          brinelume::default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
     if (options.help) {
       std::cout << usage_text;
       return 0;

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <set>
+#include <optional>
+
+#include <CLI/CLI.hpp>
 
 namespace brinelume::render {
 
@@ -109,66 +111,78 @@ double parse_decimal(const std::string& text, const std::string& what) {
 }
 
 int parse_whole(const std::string& text, int low, int high, const std::string& what) {
-  if (!all_digits(text) || text.size() > 9) throw UsageError(what + ": not a whole number: '" + text + "'");
+  const std::string range = std::to_string(low) + " to " + std::to_string(high);
+  if (!all_digits(text) || text.size() > 9)
+    throw UsageError(what + " wants a whole number from " + range + ", got '" + text + "'");
   const int value = std::stoi(text);
-  if (value < low || value > high)
-    throw UsageError(what + ": " + text + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+  if (value < low || value > high) throw UsageError(what + ": " + text + " is outside " + range);
   return value;
 }
 
 Options parse_options(const std::vector<std::string>& args, std::string default_assets) {
   Options options;
   options.assets = std::move(default_assets);
-  static const std::set<std::string> repeatable = {"--key", "--mouse"};
-  static const std::set<std::string> with_value = {"--assets", "--date",   "--time", "--frames", "--png",
-                                                   "--state",  "--answer", "--key",  "--mouse",  "--script"};
-  static const std::set<std::string> tank_only = {"--date", "--time", "--frames", "--key", "--mouse"};
-  std::set<std::string> seen;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& name = args[i];
-    if (name == "--help" || name == "-h") {
-      options.help = true;
-      continue;
-    }
-    if (!with_value.contains(name)) throw UsageError("unknown argument '" + name + "'");
-    if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
-    if (!repeatable.contains(name) && !seen.insert(name).second) throw UsageError(name + " given twice");
-    seen.insert(name);
-    const std::string& value = args[++i];
-    if (name == "--assets") {
-      if (value.empty()) throw UsageError("--assets needs a folder");
-      options.assets = value;
-    } else if (name == "--date") {
-      parse_date(value, options);
-    } else if (name == "--time") {
-      parse_time(value, options);
-    } else if (name == "--frames") {
-      options.frames = parse_whole(value, 0, 100000000, "--frames");
-    } else if (name == "--png" || name == "--state" || name == "--script") {
-      if (value.empty()) throw UsageError(name + " needs a file name");
-      (name == "--png" ? options.png : name == "--state" ? options.state : options.script) = value;
-    } else if (name == "--answer") {
-      if (value != "yes" && value != "no") throw UsageError("--answer wants yes or no, got '" + value + "'");
-      options.answer_yes = value == "yes";
-    } else if (name == "--key") {
-      auto [frame, text] = split_frame(value, "--key");
-      if (text.empty()) throw UsageError("--key needs a key text after F:");
-      options.keys.push_back({frame, text});
-    } else {  // --mouse
-      auto [frame, rest] = split_frame(value, "--mouse");
-      const size_t colon = rest.find(':');
-      if (colon == std::string::npos) throw UsageError("--mouse wants F:DX:DY, got '" + value + "'");
-      const double dx = parse_decimal(rest.substr(0, colon), "--mouse DX");
-      const double dy = parse_decimal(rest.substr(colon + 1), "--mouse DY");
-      const f32 dx_single = static_cast<f32>(dx), dy_single = static_cast<f32>(dy);
-      if (!std::isfinite(dx_single) || !std::isfinite(dy_single))
-        throw UsageError("--mouse: motion out of range in '" + value + "'");
-      options.motions.push_back({frame, dx_single, dy_single});
-    }
+  // CLI11 reads the command line (names, values, repeats, strays); the
+  // values are then checked here, so that every message names its option.
+  CLI::App app("brinelume-render");
+  app.set_help_flag();
+  app.add_flag("-h,--help", options.help);
+  std::optional<std::string> assets, date, time, frames, answer;
+  std::vector<std::string> keys, motions;
+  app.add_option("--assets", assets);
+  app.add_option("--date", date);
+  app.add_option("--time", time);
+  app.add_option("--frames", frames);
+  app.add_option("--png", options.png);
+  app.add_option("--state", options.state);
+  app.add_option("--answer", answer);
+  app.add_option("--key", keys)->allow_extra_args(false);
+  app.add_option("--mouse", motions)->allow_extra_args(false);
+  app.add_option("--script", options.script);
+  try {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
+  } catch (const CLI::ExtrasError&) {
+    throw UsageError("unknown argument '" + app.remaining().front() + "'");
+  } catch (const CLI::ParseError& error) {
+    throw UsageError(error.what());
+  }
+
+  if (assets) {
+    if (assets->empty()) throw UsageError("--assets needs a folder");
+    options.assets = *assets;
+  }
+  if (date) parse_date(*date, options);
+  if (time) parse_time(*time, options);
+  if (frames) options.frames = parse_whole(*frames, 0, 100000000, "--frames");
+  const std::pair<const char*, const std::optional<std::string>*> files[] = {
+      {"--png", &options.png}, {"--state", &options.state}, {"--script", &options.script}};
+  for (const auto& [name, file] : files)
+    if (*file && (*file)->empty()) throw UsageError(std::string(name) + " needs a file name");
+  if (answer) {
+    if (*answer != "yes" && *answer != "no") throw UsageError("--answer wants yes or no, got '" + *answer + "'");
+    options.answer_yes = *answer == "yes";
+  }
+  for (const std::string& value : keys) {
+    auto [frame, text] = split_frame(value, "--key");
+    if (text.empty()) throw UsageError("--key needs a key text after F:");
+    options.keys.push_back({frame, text});
+  }
+  for (const std::string& value : motions) {
+    auto [frame, rest] = split_frame(value, "--mouse");
+    const size_t colon = rest.find(':');
+    if (colon == std::string::npos) throw UsageError("--mouse wants F:DX:DY, got '" + value + "'");
+    const double dx = parse_decimal(rest.substr(0, colon), "--mouse DX");
+    const double dy = parse_decimal(rest.substr(colon + 1), "--mouse DY");
+    const f32 dx_single = static_cast<f32>(dx), dy_single = static_cast<f32>(dy);
+    if (!std::isfinite(dx_single) || !std::isfinite(dy_single))
+      throw UsageError("--mouse: motion out of range in '" + value + "'");
+    options.motions.push_back({frame, dx_single, dy_single});
   }
   if (options.script) {
-    for (const std::string& name : tank_only)
-      if (seen.contains(name)) throw UsageError(name + " has no effect with --script");
+    for (const char* name : {"--date", "--time", "--frames", "--key", "--mouse"})
+      if (app.count(name) > 0) throw UsageError(std::string(name) + " has no effect with --script");
   }
   return options;
 }

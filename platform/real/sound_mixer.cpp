@@ -4,9 +4,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace brinelume {
 
@@ -20,12 +25,33 @@ void apply_gain(int, void* stream, int length, void* user) {
   for (int i = 0; i < count; ++i) samples[i] *= gain;
 }
 
+#if defined(__linux__)
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// SDL's ALSA driver lets the ALSA library print its own configuration
+// errors (eight lines on a machine without a sound card) before SDL gives
+// up; the one line "no sound: ..." says all a user needs. The library is
+// the one SDL loads itself, so its error handler is set where SDL will find
+// it, and only when the library is there at all.
+void quiet_sound_library() {
+#if defined(__linux__)
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  if (auto set_handler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set_handler(ignore_alsa_error);
+  // Kept open: the handler must outlive every use SDL makes of the library.
+#endif
+}
+
 }  // namespace
 
 bool SoundMixer::open_device() {
   if (device_ == Device::unopened) {
     // SDL would otherwise catch SIGINT and SIGTERM and the tank would ignore them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quiet_sound_library();
     device_ = Device::failed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "brinelume: no sound: %s\n", SDL_GetError());
@@ -53,6 +79,12 @@ SoundMixer::Sound* SoundMixer::find(int32_t handle) {
 
 int32_t SoundMixer::open_sound(const std::string& path) {
   if (!open_device()) return 0;
+  // Only a regular file: the decoder would block reading a pipe.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    std::fprintf(stderr, "brinelume: cannot open sound %s: not a file\n", path.c_str());
+    return 0;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
     std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), Mix_GetError());

@@ -277,6 +277,30 @@ TEST_F(RenderTool, UnwritableOutputGivesCode1) {
   EXPECT_EQ(state.exit_code, 1);
 }
 
+// Each refusal names the option and the value it could not use.
+TEST_F(RenderTool, BadValuesAreNamedInTheMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--date", "13-45-2026"}, "--date: no such date '13-45-2026'"},
+      {{"--time", "25:00:00"}, "--time: no such time '25:00:00'"},
+      {{"--frames", "-1"}, "--frames wants a whole number from 0 to 100000000, got '-1'"},
+      {{"--frames", "many"}, "--frames wants a whole number from 0 to 100000000, got 'many'"},
+      {{"--bogus"}, "unknown argument '--bogus'"},
+      {{"--frames", "3", "stray"}, "unknown argument 'stray'"},
+      {{"--frames", "1", "--frames", "2"}, "--frames"},
+      {{"--frames"}, "--frames"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args);
+    EXPECT_EQ(r.exit_code, 2) << c.message;
+    EXPECT_NE(r.err.find(std::string("brinelume-render: ") + c.message), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: brinelume-render"), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(RenderTool, HelpIsNotAnError) {
   const ToolRun r = run({"--help"});
   EXPECT_EQ(r.exit_code, 0);

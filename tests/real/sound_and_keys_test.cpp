@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -61,6 +62,18 @@ TEST_F(SoundMixerTest, MissingOrUndecodableFilesGiveHandleZero) {
   const std::string empty = (dir_ / "empty.mp3").string();
   std::ofstream{empty};
   EXPECT_EQ(mixer.open_sound(empty), 0);
+}
+
+// With the device open: a pipe under the sound's name would block the
+// decoder's read for good, a folder cannot be read at all.
+TEST_F(SoundMixerTest, PipesAndFoldersGiveHandleZeroWithoutBlocking) {
+  SoundMixer mixer;
+  ASSERT_GT(mixer.open_sound(write_wav()), 0);
+  const std::filesystem::path pipe = dir_ / "pipe.mp3";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_EQ(mixer.open_sound(pipe.string()), 0);
+  std::filesystem::create_directory(dir_ / "folder.mp3");
+  EXPECT_EQ(mixer.open_sound((dir_ / "folder.mp3").string()), 0);
 }
 
 TEST_F(SoundMixerTest, LoopStartsOnceAndCloseStops) {

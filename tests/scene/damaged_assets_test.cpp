@@ -1,0 +1,283 @@
+// Damaged asset folders through brinelume-render: every picture, the font
+// or both sounds replaced by a damaged file. Each run must end normally,
+// within a bounded time and memory and without a sanitizer report, and give
+// what a picture, font or sound that cannot be loaded gives: a report in
+// every frame that draws the picture, the built-in font, silence.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "scene_rig.h"
+
+extern char** environ;
+
+namespace brinelume::test {
+namespace {
+
+using nlohmann::json;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const fs::path demo = BRINELUME_TEST_ASSETS;
+std::string demo_jpeg() { return slurp(demo / "images/fish/day/vesk_day_1.jpg"); }
+std::string demo_font() { return slurp(demo / "fonts/Ac437_Kaypro2K_G.ttf"); }
+std::string demo_mp3() { return slurp(demo / "sounds/fishtank_bubbles.mp3"); }
+
+// A JPEG whose frame header declares another size; its scan data stays.
+std::string jpeg_declaring(int width, int height) {
+  std::string jpeg = demo_jpeg();
+  for (size_t i = 2; i + 9 < jpeg.size();) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(jpeg[k]); };
+    const unsigned marker = byte(i + 1);
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+      jpeg[i + 5] = static_cast<char>(height >> 8);
+      jpeg[i + 6] = static_cast<char>(height);
+      jpeg[i + 7] = static_cast<char>(width >> 8);
+      jpeg[i + 8] = static_cast<char>(width);
+      return jpeg;
+    }
+    i += 2 + (byte(i + 2) << 8 | byte(i + 3));
+  }
+  ADD_FAILURE() << "no frame header in the demo JPEG";
+  return jpeg;
+}
+
+// Every `step`th byte from `from` on overwritten with a fixed pattern.
+std::string scrambled(std::string bytes, size_t from, size_t step) {
+  for (size_t i = from; i < bytes.size(); i += step) bytes[i] = static_cast<char>(i * 131 + 7);
+  return bytes;
+}
+
+std::string png_of_size(int width, int height) {
+  const fs::path file = fs::temp_directory_path() / ("brinelume_png_" + std::to_string(::getpid()));
+  Surface picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.set_pixel(x, y, 0xFF2060A0u);
+  EXPECT_TRUE(write_png(picture, file.string()));
+  std::string bytes = slurp(file);
+  fs::remove(file);
+  return bytes;
+}
+
+// What takes the place of a file.
+using Damage = std::function<void(const fs::path&)>;
+// The bytes are made once per case, however many files they replace.
+Damage contents(std::function<std::string()> make) {
+  auto bytes = std::make_shared<std::optional<std::string>>();
+  return [make, bytes](const fs::path& p) {
+    if (!*bytes) *bytes = make();
+    write_bytes(p, **bytes);
+  };
+}
+const Damage directory = [](const fs::path& p) {
+  fs::remove(p);
+  fs::create_directory(p);
+};
+const Damage pipe = [](const fs::path& p) {
+  fs::remove(p);
+  ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
+};
+const Damage symlink_loop = [](const fs::path& p) {
+  fs::remove(p);
+  fs::create_symlink(p.filename(), p);
+};
+const Damage mode_000 = [](const fs::path& p) { fs::permissions(p, fs::perms::none); };
+
+enum class Asset { pictures, font, sounds };
+enum class Outcome { picture_reported, picture_drawn, font_fallback, font_loads, silent, sound_plays };
+
+struct Case {
+  const char* name;
+  Asset asset;
+  Damage damage;
+  Outcome outcome;
+  bool needs_unprivileged = false;  // root reads a file of mode 000
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+struct RendererRun {
+  int exit_code = -1;
+  int signal = 0;
+  bool hung = false;
+  long max_rss_kb = 0;
+  std::string err;
+};
+
+// Runs the renderer without a shell and waits for it at most `limit`; a
+// run that takes longer counts as hung and is killed.
+RendererRun run_renderer(std::vector<std::string> args, const fs::path& err_file, std::chrono::seconds limit) {
+  args.insert(args.begin(), BRINELUME_RENDER);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  RendererRun run;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!spawned) return run;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  rusage usage{};
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      run.hung = true;
+      kill(pid, SIGKILL);
+      wait4(pid, &status, 0, &usage);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  run.max_rss_kb = usage.ru_maxrss;
+  run.err = slurp(err_file);
+  return run;
+}
+
+class DamagedAssets : public ::testing::TestWithParam<Case> {};
+
+constexpr int frames = 3;
+
+TEST_P(DamagedAssets, GiveTheirFallbackAndNothingElse) {
+  const Case& c = GetParam();
+  if (c.needs_unprivileged && geteuid() == 0)
+    GTEST_SKIP() << "root reads a file of mode 000; the pipe and the symlink loop stand for a file nobody can read";
+
+  AssetFolder folder;
+  folder.with_all_pictures().with_font((demo / "fonts/Ac437_Kaypro2K_G.ttf").string());
+  fs::create_directories(fs::path(folder.dir()) / "sounds");
+  for (const char* sound : {"fishtank_bubbles.mp3", "large_bubble.mp3"})
+    fs::copy_file(demo / "sounds" / sound, fs::path(folder.dir()) / "sounds" / sound);
+
+  std::vector<fs::path> damaged;
+  const fs::path root = folder.dir();
+  switch (c.asset) {
+    case Asset::pictures:
+      for (const auto& entry : fs::recursive_directory_iterator(root / "images"))
+        if (entry.path().extension() == ".jpg") damaged.push_back(entry.path());
+      break;
+    case Asset::font:
+      damaged.push_back(root / "fonts/Ac437_Kaypro2K_G.ttf");
+      break;
+    case Asset::sounds:
+      damaged = {root / "sounds/fishtank_bubbles.mp3", root / "sounds/large_bubble.mp3"};
+      break;
+  }
+  for (const fs::path& file : damaged) c.damage(file);
+
+  const fs::path state_file = root / "state.json";
+  const RendererRun run = run_renderer({"--assets", folder.dir(), "--date", "06-15-2026", "--time", "10:00:00", "--frames",
+                                std::to_string(frames), "--state", state_file.string()},
+                               root / "stderr.txt", std::chrono::seconds(120));
+  // Mode 000 is given back so that the folder can be removed.
+  for (const fs::path& file : damaged) {
+    std::error_code ignored;
+    if (fs::is_regular_file(file, ignored)) fs::permissions(file, fs::perms::owner_all, ignored);
+  }
+
+  ASSERT_FALSE(run.hung) << "no end within 120 s";
+  ASSERT_EQ(run.signal, 0) << run.err;
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+  // A run over sound assets takes about 120 MB here, with the sanitizers.
+  EXPECT_LT(run.max_rss_kb, 600 * 1024) << "peak memory " << run.max_rss_kb << " KB";
+
+  const json s = json::parse(slurp(state_file));
+  EXPECT_EQ(s["frame"], frames);
+  const json& reports = s["reports"];
+  const bool pictures_fail = c.outcome == Outcome::picture_reported;
+  if (pictures_fail) {
+    // Night in the first frame (the hour before the first reading is 0), day after.
+    ASSERT_EQ(reports.size(), size_t{frames}) << reports.dump();
+    for (int k = 0; k < frames; ++k)
+      EXPECT_EQ(reports[k], json({{"frame", k + 1}, {"code", 258}, {"text", "Invalid handle"}, {"answer", "yes"}}));
+    EXPECT_EQ(s["backdrop"], nullptr);
+  } else {
+    EXPECT_TRUE(reports.empty()) << reports.dump();
+    EXPECT_EQ(s["backdrop"], "day");
+  }
+
+  const bool font_fails = c.outcome == Outcome::font_fallback;
+  for (const char* font : {"font_large", "font_medium", "font_small"})
+    EXPECT_EQ(s[font].get<int>() > 0, !font_fails) << font;
+
+  const bool sounds_fail = c.outcome == Outcome::silent;
+  for (const char* sound : {"ambient", "large_bubble"}) EXPECT_EQ(s["sound"][sound]["open"], !sounds_fail) << sound;
+}
+
+// Pictures: every .jpg of every set; the font; both sounds. A file that
+// still holds a whole picture, font or sound in a form the decoder reads
+// (a PNG under the .jpg name, a font whose glyph outlines are damaged, the
+// first frames of an MP3) is used as it is.
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedAssets,
+    ::testing::Values(
+        Case{"picture_empty", Asset::pictures, contents([] { return std::string(); }), Outcome::picture_reported},
+        Case{"picture_truncated_jpeg", Asset::pictures, contents([] { return demo_jpeg().substr(0, 3000); }),
+             Outcome::picture_reported},
+        Case{"picture_text_as_jpeg", Asset::pictures, contents([] { return std::string("not a picture\n"); }),
+             Outcome::picture_reported},
+        Case{"picture_png_as_jpeg", Asset::pictures, contents([] { return png_of_size(40, 30); }),
+             Outcome::picture_drawn},
+        Case{"picture_declares_65000x65000", Asset::pictures, contents([] { return jpeg_declaring(65000, 65000); }),
+             Outcome::picture_reported},
+        // Small enough for the decoder's own limit, and 1.6 GB once decoded.
+        Case{"picture_declares_20000x20000", Asset::pictures, contents([] { return jpeg_declaring(20000, 20000); }),
+             Outcome::picture_reported},
+        Case{"picture_60000x8", Asset::pictures, contents([] { return png_of_size(60000, 8); }),
+             Outcome::picture_drawn},
+        Case{"picture_directory", Asset::pictures, directory, Outcome::picture_reported},
+        Case{"picture_pipe", Asset::pictures, pipe, Outcome::picture_reported},
+        Case{"picture_symlink_loop", Asset::pictures, symlink_loop, Outcome::picture_reported},
+        Case{"picture_mode_000", Asset::pictures, mode_000, Outcome::picture_reported, true},
+        Case{"font_empty", Asset::font, contents([] { return std::string(); }), Outcome::font_fallback},
+        Case{"font_truncated", Asset::font, contents([] { return demo_font().substr(0, 20000); }),
+             Outcome::font_fallback},
+        Case{"font_table_directory_corrupted", Asset::font, contents([] { return scrambled(demo_font(), 12, 3); }),
+             Outcome::font_fallback},
+        Case{"font_outlines_corrupted", Asset::font, contents([] { return scrambled(demo_font(), 2000, 97); }),
+             Outcome::font_loads},
+        Case{"font_directory", Asset::font, directory, Outcome::font_fallback},
+        Case{"font_pipe", Asset::font, pipe, Outcome::font_fallback},
+        Case{"font_mode_000", Asset::font, mode_000, Outcome::font_fallback, true},
+        Case{"sound_zero_bytes", Asset::sounds, contents([] { return std::string(); }), Outcome::silent},
+        Case{"sound_corrupted_mp3", Asset::sounds, contents([] { return scrambled(demo_mp3(), 0, 50); }),
+             Outcome::silent},
+        Case{"sound_truncated_mp3_header", Asset::sounds, contents([] { return demo_mp3().substr(0, 100); }),
+             Outcome::silent},
+        Case{"sound_truncated_mp3_frames", Asset::sounds, contents([] { return demo_mp3().substr(0, 1000); }),
+             Outcome::sound_plays},
+        Case{"sound_directory", Asset::sounds, directory, Outcome::silent},
+        Case{"sound_pipe", Asset::sounds, pipe, Outcome::silent},
+        Case{"sound_mode_000", Asset::sounds, mode_000, Outcome::silent, true}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brinelume::test

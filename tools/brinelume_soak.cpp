@@ -1,0 +1,122 @@
+// brinelume-soak: the whole headless tank for many frames from one start
+// time, checking after every frame that what the tank keeps on screen stays
+// inside its bounds (tools/soak_bounds.cpp) and that every volume asked of
+// the sound stays within 0..1. Prints a summary; exit code 0 when nothing was
+// found, 1 on a finding, 2 for a command line it cannot use.
+//
+// Takes the renderer's tank options (--date, --time, --frames, --assets,
+// --png, --state); the PNG and state are written after the last frame.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/asset_folder.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "scene/scene.h"
+#include "tank/tank.h"
+#include "tools/render_options.h"
+#include "tools/render_tank.h"
+#include "tools/soak_bounds.h"
+
+namespace brinelume::soak {
+namespace {
+
+// The headless backend, with every volume the tank asks for looked at
+// before the backend clamps it.
+class SoakBackend final : public HeadlessBackend {
+ public:
+  SoakBackend(Options options, std::vector<Finding>& findings) : HeadlessBackend(options), findings_(findings) {}
+  void set_sound_volume(int32_t handle, f32 volume) override {
+    if (!(volume >= 0.0f && volume <= 1.0f))
+      findings_.push_back({frames_presented() + 1, "sound " + std::to_string(handle) + " asked for volume " +
+                                                       std::to_string(volume) + ", outside 0..1"});
+    HeadlessBackend::set_sound_volume(handle, volume);
+  }
+
+ private:
+  std::vector<Finding>& findings_;
+};
+
+// The first findings in full; a run that goes wrong usually goes wrong in
+// every frame after.
+constexpr size_t findings_shown = 20;
+
+int soak(const render::Options& options) {
+  HeadlessBackend::Options clock =
+      HeadlessBackend::Options::starting(options.year, options.month, options.day, options.start_seconds_of_day);
+  clock.answer_yes = options.answer_yes;
+  std::vector<Finding> findings;
+  SoakBackend backend(clock, findings);
+  for (const render::ScriptedKey& key : options.keys) backend.queue_key(key.frame, key.text);
+  for (const render::ScriptedMotion& motion : options.motions) backend.queue_mouse(motion.frame, motion.dx, motion.dy);
+  Platform platform(backend, options.assets);
+  Tank tank(platform);
+  Checker checker;
+
+  const auto wall_start = std::chrono::steady_clock::now();
+  render::TankRun run;
+  try {
+    start_up(tank);
+    while (run.frames_run < options.frames) {
+      ++run.frames_run;
+      const bool ends = run_frame(tank);
+      checker.check(tank, run.frames_run, findings);
+      if (ends) {
+        run.ended = run.frames_run;
+        exit_tank(tank);
+      }
+    }
+  } catch (const ProgramExit&) {
+    // an answer of no, or the exit after a key
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+
+  char start[40];
+  std::snprintf(start, sizeof start, "%02d-%02d-%04d %02d:%02d:%02d", options.month, options.day, options.year,
+                static_cast<int>(options.start_seconds_of_day) / 3600,
+                static_cast<int>(options.start_seconds_of_day) / 60 % 60,
+                static_cast<int>(options.start_seconds_of_day) % 60);
+  for (size_t i = 0; i < findings.size() && i < findings_shown; ++i)
+    std::printf("frame %d: %s\n", findings[i].frame, findings[i].text.c_str());
+  if (findings.size() > findings_shown) std::printf("... and %zu more\n", findings.size() - findings_shown);
+  std::printf("soak from %s: %d frames in %.2f s (%.3f ms a frame), %zu reports, %zu findings\n", start,
+              run.frames_run, wall, run.frames_run > 0 ? 1000.0 * wall / run.frames_run : 0.0,
+              backend.reports().size(), findings.size());
+
+  bool written = true;
+  if (options.png && !write_png(platform.screen(), *options.png)) written = false;
+  if (options.state) {
+    std::ofstream out(*options.state);
+    out << render::run_state(tank, backend, run).dump(1) << "\n";
+    written = written && static_cast<bool>(out);
+  }
+  if (!written) std::fprintf(stderr, "brinelume-soak: cannot write an output\n");
+  return findings.empty() && written ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace brinelume::soak
+
+int main(int argc, char** argv) {
+  using namespace brinelume;
+  try {
+    const render::Options options =
+        render::parse_options(std::vector<std::string>(argv + 1, argv + argc),
+                              default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
+    if (options.help) {
+      std::cout << "usage: brinelume-soak [options]: the tank's options of brinelume-render\n" << render::usage_text;
+      return 0;
+    }
+    if (options.script) throw render::UsageError("--script has no place in a soak");
+    return soak::soak(options);
+  } catch (const render::UsageError& error) {
+    std::cerr << "brinelume-soak: " << error.what() << "\n";
+    return 2;
+  }
+}
