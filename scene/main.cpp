@@ -1,12 +1,18 @@
 // The tank on the real display: full screen, raw mouse, sound, local time.
 // It takes no command line; the asset folder is a build setting.
 #include "platform/platform.h"
+#ifdef _WIN32
+#include "platform/windows/win32_backend.h"
+using RealBackend = brinelume::Win32Backend;
+#else
 #include "platform/real/glut_backend.h"
+using RealBackend = brinelume::GlutBackend;
+#endif
 #include "scene/scene.h"
 #include "tank/tank.h"
 
 int main() {
-  brinelume::GlutBackend backend;
+  RealBackend backend;
   brinelume::Platform platform(backend, BRINELUME_ASSET_DIR);
   brinelume::Tank t(platform);
   brinelume::main_module(t);
