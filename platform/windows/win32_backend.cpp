@@ -188,6 +188,9 @@ void Win32Backend::hide_mouse_cursor() {
   while (ShowCursor(FALSE) >= 0) {
   }
   SetCursor(nullptr);
+  // Under wine the change reaches the display through the window's messages,
+  // and start-up may take seconds before it handles them again.
+  pump_messages();
 }
 
 void Win32Backend::show_mouse_cursor() {
@@ -195,6 +198,7 @@ void Win32Backend::show_mouse_cursor() {
   while (ShowCursor(TRUE) < 0) {
   }
   SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+  pump_messages();
 }
 
 void Win32Backend::present_frame() {

@@ -14,4 +14,8 @@ rm -rf "$install_dir"
 mkdir -p "$install_dir"
 unzip -q "$zip" -d "$install_dir"
 export BRINELUME_WINE_PROGRAM='C:\brinelume\brinelume.exe'
+# A wine server left from an earlier run still serves the display that run
+# had (its desktop process with it): wait until it has ended, so this run's
+# wine starts on this test's display.
+wineserver -w
 exec bash "$test_script" "$here/wine_tank.sh" "$install_dir/vesk_mat" "$cursor_probe"
