@@ -9,7 +9,10 @@
 // 2^-100 of a half-way point between two doubles.
 #include "platform/exact_math.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace brinelume {
@@ -110,10 +113,7 @@ DD series(DD r, bool sine) {
   return sine ? mul(r, t) : t;
 }
 
-double evaluate(double x, bool sine) {
-  if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
-  if (std::fabs(x) < tiny) return sine ? x : 1.0;
-  const Reduced reduced = reduce(x);
+double evaluate(const Reduced& reduced, bool sine) {
   // sin(r + k pi/2) cycles through sin r, cos r, -sin r, -cos r; cos through
   // cos r, -sin r, -cos r, sin r.
   const int shift = sine ? reduced.quadrant : reduced.quadrant + 1;
@@ -123,9 +123,39 @@ double evaluate(double x, bool sine) {
   return negative ? -rounded : rounded;
 }
 
+struct SineCosine {
+  double sine;
+  double cosine;
+};
+
+SineCosine compute(double x) {
+  if (!std::isfinite(x)) return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+  if (std::fabs(x) < tiny) return {x, 1.0};
+  const Reduced reduced = reduce(x);
+  return {evaluate(reduced, true), evaluate(reduced, false)};
+}
+
+// The tank asks for the same few angles over and over (the quadrant steps
+// of the radii it draws, both functions of each), and a result takes about
+// half a microsecond: the last results are kept, per thread, by angle.
+SineCosine lookup(double x) {
+  struct Entry {
+    uint64_t bits = 0;
+    bool used = false;
+    SineCosine value{};
+  };
+  constexpr int index_bits = 9;
+  thread_local std::array<Entry, size_t{1} << index_bits> entries;
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  Entry& entry = entries[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - index_bits))];
+  if (!entry.used || entry.bits != bits) entry = Entry{bits, true, compute(x)};
+  return entry.value;
+}
+
 }  // namespace
 
-double exact_sin(double x) { return evaluate(x, true); }
-double exact_cos(double x) { return evaluate(x, false); }
+double exact_sin(double x) { return lookup(x).sine; }
+double exact_cos(double x) { return lookup(x).cosine; }
 
 }  // namespace brinelume
