@@ -1,8 +1,10 @@
 // The tank's own sine and cosine, correctly rounded (round to nearest), so
-// that a pixel never depends on which C runtime the program runs on. For the
-// angles the tank draws with (within [-2 pi, 2 pi]) they give exactly what
-// glibc's sin and cos give; tests/platform/exact_math_test.cpp compares them
-// over every quadrant step of every ellipse and a wide sample of angles.
+// that a pixel never depends on which C runtime the program runs on. On the
+// angles the tank draws with, every quadrant step (pi/2)/n of an ellipse and
+// the arc ends of its shapes, they give exactly what glibc's sin and cos
+// give (tests/platform/exact_math_test.cpp). glibc itself is not correctly
+// rounded everywhere: on a few angles in a thousand it is one unit in the
+// last place off, and there the two differ.
 #pragma once
 
 namespace brinelume {
