@@ -1,9 +1,11 @@
 // What a backend supplies to the platform layer: the display, the clock, the
 // keyboard and mouse, sound, and the answer to an error prompt.
 //
-// Two backends exist: the real one (a freeglut window over OpenGL, raw mouse
-// motion, SDL2_mixer, the system's local time) and the headless one (an
-// off-screen surface, a virtual clock, scripted input and recorded sound).
+// Three backends exist: the real one (a freeglut window over OpenGL, raw mouse
+// motion, SDL2_mixer, the system's local time), its Windows counterpart
+// (platform/windows: a GDI window, raw input, the same SDL2_mixer sound) and
+// the headless one (an off-screen surface, a virtual clock, scripted input
+// and recorded sound).
 // The tank's logic sees neither; it talks to Platform.
 #pragma once
 

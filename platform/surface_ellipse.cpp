@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/exact_math.h"
 #include "platform/surface.h"
 
 namespace brinelume {
@@ -85,8 +86,8 @@ void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double 
   };
 
   // c and s start at 1 and 0; s runs as minus the sine, the screen's "down".
-  const double sin_step = std::sin(step);
-  const double cos_step = std::cos(step);
+  const double sin_step = exact_sin(step);
+  const double cos_step = exact_cos(step);
   double c = 1.0, s = 0.0;
   auto sample = [&] {
     return Offset{static_cast<int64_t>(std::trunc(0.5 + c * rx)), static_cast<int64_t>(std::trunc(s * ry - 0.5))};
@@ -116,8 +117,8 @@ void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double 
   }
 
   auto radius_line = [&](double a) {
-    const double ex = std::trunc(rx * std::cos(a) + 0.5);
-    const double ey = -std::trunc(ry * std::sin(a) - 0.5);
+    const double ex = std::trunc(rx * exact_cos(a) + 0.5);
+    const double ey = -std::trunc(ry * exact_sin(a) - 0.5);
     draw_line(static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cx) + ex,
               static_cast<double>(cy) + ey, color);
   };

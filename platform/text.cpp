@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 namespace brinelume {
@@ -62,8 +63,15 @@ double parse_number(std::string_view text) {
       i = k;
     }
   }
-  const std::string number(text.substr(begin, i - begin));
-  return std::strtod(number.c_str(), nullptr);
+  // from_chars rounds correctly on every system; strtod need not.
+  const size_t first = text[begin] == '+' ? begin + 1 : begin;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data() + first, text.data() + i, value);
+  if (error == std::errc::result_out_of_range) {
+    // Beyond the doubles: strtod's infinity or zero, exact on every system.
+    return std::strtod(std::string(text.substr(begin, i - begin)).c_str(), nullptr);
+  }
+  return value;
 }
 
 bool string_equal(std::string_view a, std::string_view b) { return a == b; }

@@ -3,12 +3,18 @@
 // build setting when run from the build tree.
 #include "platform/asset_folder.h"
 #include "platform/platform.h"
+#ifdef _WIN32
+#include "platform/windows/win32_backend.h"
+using RealBackend = brinelume::Win32Backend;
+#else
 #include "platform/real/glut_backend.h"
+using RealBackend = brinelume::GlutBackend;
+#endif
 #include "scene/scene.h"
 #include "tank/tank.h"
 
 int main() {
-  brinelume::GlutBackend backend;
+  RealBackend backend;
   brinelume::Platform platform(backend, brinelume::default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
   brinelume::Tank t(platform);
   brinelume::main_module(t);

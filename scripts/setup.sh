@@ -5,10 +5,16 @@
 #   bash scripts/setup.sh run     install what is missing, build, start the tank
 #   bash scripts/setup.sh test    install what is missing, build with sanitizers, run all tests
 #   bash scripts/setup.sh build   install what is missing and build, nothing else
+#   bash scripts/setup.sh windows install what is missing and build the Windows zip
+#                                 (build-win/brinelume-windows.zip)
+#
+# The test mode also cross-builds the Windows programs and runs them under
+# wine; the Windows libraries come from Debian's source packages (a deb-src
+# entry for bookworm is added when none exists).
 set -euo pipefail
 
 mode=${1:-run}
-case "$mode" in run|test|build) ;; *) echo "usage: $0 run|test|build" >&2; exit 2 ;; esac
+case "$mode" in run|test|build|windows) ;; *) echo "usage: $0 run|test|build|windows" >&2; exit 2 ;; esac
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -23,23 +29,62 @@ packages=(
   fonts-dejavu-core lame
   xvfb xdotool x11-utils x11-apps imagemagick
 )
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
+case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Run as root, or install sudo, to install: ${missing[*]}" >&2; exit 1; }
-    as_root=(sudo)
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+fi
+need_root() {
+  if [ ${#as_root[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
+    echo "Run as root, or install sudo, to $1" >&2
+    exit 1
   fi
+}
+update=
+# apt-get source needs a deb-src entry; Debian's own archive for bookworm.
+source_list=/etc/apt/sources.list.d/brinelume-src.sources
+if [ "$mode" = test ] || [ "$mode" = windows ]; then
+  if ! grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    need_root "add $source_list"
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' 'Components: main' \
+      'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | "${as_root[@]}" tee "$source_list" >/dev/null
+    update=1
+  fi
+fi
+if [ ${#missing[@]} -gt 0 ]; then update=1; fi
+if [ -n "$update" ]; then
+  need_root "install: ${missing[*]}"
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+fi
+if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 jobs=$(nproc)
+
+# The Windows programs and the zip in build-win: the libraries first (kept
+# between runs), then a fresh wine prefix, then the cross build.
+build_windows() {
+  BRINELUME_JOBS=$jobs bash scripts/windows_libraries.sh build-win
+  if [ ! -d build-win/wineprefix ]; then
+    WINEPREFIX=$top/build-win/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
+  fi
+  cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$top/build-win/winlibs/prefix" -DBRINELUME_TESTS=OFF -DBRINELUME_BENCH=OFF
+  cmake --build build-win -j "$jobs"
+}
+
 case "$mode" in
+  windows)
+    build_windows
+    echo "Windows zip: $top/build-win/brinelume-windows.zip (unpack into C:\\brinelume\\)"
+    ;;
   run|build)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRINELUME_TESTS=OFF -DBRINELUME_BENCH=OFF
     cmake --build build -j "$jobs"
@@ -47,7 +92,9 @@ case "$mode" in
     ;;
   test)
     # The test build is a debug build with address and undefined-behaviour sanitizers.
-    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRINELUME_SANITIZE=ON -DBRINELUME_BENCH=OFF
+    build_windows
+    cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRINELUME_SANITIZE=ON -DBRINELUME_BENCH=OFF \
+      -DBRINELUME_WINDOWS_BUILD="$top/build-win"
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

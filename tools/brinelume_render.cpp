@@ -44,7 +44,7 @@ bool write_outputs(const Options& options, const Surface& screen, const nlohmann
     ok = false;
   }
   if (options.state) {
-    std::ofstream out(*options.state);
+    std::ofstream out(*options.state, std::ios::binary);  // the same bytes on every system
     out << state.dump(1) << "\n";
     if (!out) {
       std::cerr << "brinelume-render: cannot write " << *options.state << "\n";

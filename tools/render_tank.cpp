@@ -52,7 +52,9 @@ nlohmann::json sound_json(const HeadlessBackend& backend, int32_t handle) {
   // The volume as the decimal the single stands for (0.01, not 0.009999999776).
   char volume[32];
   const auto end = std::to_chars(volume, volume + sizeof volume, sound->volume).ptr;
-  return {{"open", sound->open}, {"volume", std::stod(std::string(volume, end))}, {"looping", sound->looping}};
+  double shortest = 0.0;  // from_chars rounds correctly on every system; stod need not
+  std::from_chars(volume, end, shortest);
+  return {{"open", sound->open}, {"volume", shortest}, {"looping", sound->looping}};
 }
 
 }  // namespace
