@@ -64,7 +64,9 @@ void parse_time(const std::string& text, Options& options) {
   double fraction = 0.0;
   if (text.size() > 8) {
     const std::string digits = text.substr(9);
-    fraction = std::stoi(digits) / std::pow(10.0, static_cast<double>(digits.size()));
+    // One to three digits: exact powers of ten, not a runtime pow.
+    constexpr double scale[] = {1.0, 10.0, 100.0, 1000.0};
+    fraction = std::stoi(digits) / scale[digits.size()];
   }
   options.start_seconds_of_day = hour * 3600.0 + minute * 60.0 + second + fraction;
 }
