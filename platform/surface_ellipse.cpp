@@ -35,6 +35,14 @@ constexpr double two_pi = 2.0 * std::numbers::pi;
 constexpr double max_steps = 1 << 24;
 constexpr double max_centre = 1e9;
 
+// std::round for a centre within max_centre, without a library call; the
+// fraction v - trunc(v) is exact there.
+int64_t round_half_away(double v) {
+  const auto whole = static_cast<int64_t>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 struct Offset {
   int64_t across;
   int64_t down;
@@ -196,15 +204,19 @@ void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double 
   const double k = std::fabs(aspect);
   const double rx = k > 1.0 ? radius / k : radius;
   const double ry = k > 1.0 ? radius : radius * k;
-  const double n_real = std::floor(pi * radius / 2.0 + 0.5);
-  if (!(std::fabs(x) <= max_centre) || !(std::fabs(y) <= max_centre) || !std::isfinite(ry) || !(n_real <= max_steps)) {
+  if (!(std::fabs(x) <= max_centre) || !(std::fabs(y) <= max_centre) || !std::isfinite(ry)) return;
+  // Every sample and radius line lies within rx + 1, ry + 1 of the centre,
+  // which rounds by at most half a pixel: an outline wholly off the surface
+  // (fish far beside or below the screen) is let go before anything else.
+  const double reach_x = rx + 2.0, reach_y = ry + 2.0;
+  if (x + 0.5 + reach_x < 0.0 || x - 0.5 - reach_x >= width() || y + 0.5 + reach_y < 0.0 ||
+      y - 0.5 - reach_y >= height()) {
     return;
   }
-  const auto cx = static_cast<int64_t>(std::round(x));
-  const auto cy = static_cast<int64_t>(std::round(y));
-  // Every sample and radius line lies within rx + 1, ry + 1 of the centre:
-  // an outline wholly off the surface has nothing to draw.
-  const double reach_x = rx + 2.0, reach_y = ry + 2.0;
+  const double n_real = std::floor(pi * radius / 2.0 + 0.5);
+  if (!(n_real <= max_steps)) return;
+  const int64_t cx = round_half_away(x);
+  const int64_t cy = round_half_away(y);
   if (static_cast<double>(cx) + reach_x < 0.0 || static_cast<double>(cx) - reach_x >= width() ||
       static_cast<double>(cy) + reach_y < 0.0 || static_cast<double>(cy) - reach_y >= height()) {
     return;
