@@ -25,17 +25,23 @@ int source_index(int d, int source_size, int dest_size) {
   return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * static_cast<int64_t>(dest_size)));
 }
 
-// The source column of every destination column, and for each block of
-// eight destination columns whether it shows eight source columns in a row
-// or four each twice (a picture of about half the width, as the backdrops
-// are), which take a block copy or a widening copy instead of a lookup per
-// pixel.
+// The source column of every destination column, cut into pieces: eight
+// destination columns that show eight source columns in a row, or four
+// source columns each twice (a picture of about half the width, as the
+// backdrops are), take a block copy or a widening copy; the columns between
+// such blocks take a lookup each.
 enum class Block : uint8_t { lookup, straight, doubled };
+
+struct Piece {
+  int x;
+  int count;  // columns; block_size for the blocks
+  Block kind;
+};
 
 struct ColumnMap {
   int source_width = -1;
   std::vector<int> columns;
-  std::vector<Block> blocks;
+  std::vector<Piece> pieces;
 };
 
 constexpr int block_size = 8;
@@ -47,27 +53,38 @@ const ColumnMap& column_map(int source_width, int dest_width) {
   map.source_width = source_width;
   map.columns.resize(static_cast<size_t>(dest_width));
   for (int d = 0; d < dest_width; ++d) map.columns[static_cast<size_t>(d)] = source_index(d, source_width, dest_width);
-  map.blocks.assign(static_cast<size_t>(dest_width / block_size), Block::lookup);
-  for (size_t b = 0; b < map.blocks.size(); ++b) {
-    const int* c = map.columns.data() + b * block_size;
-    bool straight = true, doubled = true;
-    for (int j = 0; j < block_size; ++j) {
-      straight = straight && c[j] == c[0] + j;
-      doubled = doubled && c[j] == c[0] + j / 2;
+  map.pieces.clear();
+  for (int x = 0; x < dest_width;) {
+    Block kind = Block::lookup;
+    if (x + block_size <= dest_width) {
+      const int* c = map.columns.data() + x;
+      bool straight = true, doubled = true;
+      for (int j = 0; j < block_size; ++j) {
+        straight = straight && c[j] == c[0] + j;
+        doubled = doubled && c[j] == c[0] + j / 2;
+      }
+      kind = straight ? Block::straight : (doubled ? Block::doubled : Block::lookup);
     }
-    map.blocks[b] = straight ? Block::straight : (doubled ? Block::doubled : Block::lookup);
+    if (kind != Block::lookup) {
+      map.pieces.push_back({x, block_size, kind});
+      x += block_size;
+    } else if (!map.pieces.empty() && map.pieces.back().kind == Block::lookup) {
+      ++map.pieces.back().count;
+      ++x;
+    } else {
+      map.pieces.push_back({x, 1, Block::lookup});
+      ++x;
+    }
   }
   return map;
 }
 
 void gather_row(const ColumnMap& map, const uint32_t* source, uint32_t* line) {
   const int* const column = map.columns.data();
-  const size_t width = map.columns.size();
-  for (size_t b = 0; b < map.blocks.size(); ++b) {
-    const size_t x = b * block_size;
-    const uint32_t* const from = source + column[x];
-    uint32_t* const to = line + x;
-    switch (map.blocks[b]) {
+  for (const Piece& piece : map.pieces) {
+    const uint32_t* const from = source + column[piece.x];
+    uint32_t* const to = line + piece.x;
+    switch (piece.kind) {
       case Block::straight:
         std::memcpy(to, from, block_size * sizeof(uint32_t));
         break;
@@ -84,11 +101,10 @@ void gather_row(const ColumnMap& map, const uint32_t* source, uint32_t* line) {
         break;
 #endif
       case Block::lookup:
-        for (int j = 0; j < block_size; ++j) to[j] = source[column[x + j]];
+        for (int j = 0; j < piece.count; ++j) to[j] = source[column[piece.x + j]];
         break;
     }
   }
-  for (size_t x = map.blocks.size() * block_size; x < width; ++x) line[x] = source[column[x]];
 }
 
 }  // namespace
