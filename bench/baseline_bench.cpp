@@ -1,6 +1,7 @@
 // The baseline: one 1900 x 1080 surface copied into another, as a frame
 // would be by the cheapest possible drawing step.
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "frame_baseline.h"
@@ -34,21 +35,25 @@ BENCHMARK(BM_FrameCopyBaseline)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 double frame_copy_seconds() {
-  // A mean over a long run, as the benchmarks' own times are.
-  static const double seconds = [] {
-    const Surface from = patterned_frame();
-    Surface to(1900, 1080);
-    for (int i = 0; i < 5; ++i) copy_frame(from, to);
-    constexpr int copies = 300;
+  // Measured again beside every case, as the median of a few short batches:
+  // on a shared machine the load changes within one run, and a median
+  // shrugs off the batches another process slowed down.
+  static const Surface from = patterned_frame();
+  static Surface to(1900, 1080);
+  constexpr int batches = 9, copies = 8;
+  std::array<double, batches> seconds{};
+  copy_frame(from, to);
+  for (double& batch : seconds) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < copies; ++i) {
       copy_frame(from, to);
       benchmark::DoNotOptimize(to.pixels());
       benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / copies;
-  }();
-  return seconds;
+    batch = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / copies;
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + batches / 2, seconds.end());
+  return seconds[batches / 2];
 }
 
 }  // namespace brinelume::bench

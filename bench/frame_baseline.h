@@ -11,7 +11,7 @@
 
 namespace brinelume::bench {
 
-// Seconds one frame copy takes: the mean of a few hundred, measured once.
+// Seconds one frame copy takes, measured anew at each call (about 70 copies).
 double frame_copy_seconds();
 
 inline void report_vs_frame_copy(benchmark::State& state) {

@@ -13,9 +13,14 @@
 // A negative angle also draws a radius line to that end of the arc. An angle
 // beyond 2 pi in magnitude is reported as an illegal function call and draws
 // nothing. The pen is always left at the given centre, unrounded.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/exact_math.h"
 #include "platform/surface.h"
@@ -31,6 +36,14 @@ constexpr double two_pi = 2.0 * std::numbers::pi;
 constexpr double max_steps = 1 << 24;
 constexpr double max_centre = 1e9;
 
+// std::round for a centre within max_centre, without a library call; the
+// fraction v - trunc(v) is exact there.
+int64_t round_half_away(double v) {
+  const auto whole = static_cast<int64_t>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 struct Offset {
   int64_t across;
   int64_t down;
@@ -42,47 +55,75 @@ struct Arc {
   bool contains(double t) const { return from <= to ? (from <= t && t <= to) : (t >= from || t <= to); }
 };
 
-void plot(Surface& s, int64_t x, int64_t y, uint32_t color) {
-  if (x >= 0 && y >= 0 && x < s.width() && y < s.height()) s.set_pixel(static_cast<int>(x), static_cast<int>(y), color);
+// The outline's pixels relative to its rounded centre depend only on the
+// radius, the aspect and the two angles, never on where the centre lies: a
+// figure redrawn every frame at a new place reuses its samples. Keyed on the
+// magnitudes that decide them, bit for bit.
+struct OutlineKey {
+  double radius;
+  double aspect;
+  double from;
+  double to;
+  bool operator==(const OutlineKey&) const = default;
+};
+
+struct OutlineKeyHash {
+  size_t operator()(const OutlineKey& k) const {
+    uint64_t h = 0x9E3779B97F4A7C15u;
+    for (const double v : {k.radius, k.aspect, k.from, k.to}) {
+      uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      h = (h ^ bits) * 0xBF58476D1CE4E5B9u;
+      h ^= h >> 31;
+    }
+    return static_cast<size_t>(h);
+  }
+};
+
+struct Offset32 {
+  int32_t across;
+  int32_t down;
+};
+
+// Every pixel of one outline once, row by row, with the box they span.
+struct Outline {
+  std::vector<Offset32> pixels;
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Outlines of more samples than this are drawn without being kept; the
+// cache is emptied when it would hold more pixels than the budget (a few
+// megabytes), so a run that keeps making new shapes cannot grow it.
+constexpr int64_t max_cached_steps = 1 << 12;
+constexpr size_t cache_pixel_budget = size_t{1} << 19;
+
+struct OutlineCache {
+  std::unordered_map<OutlineKey, Outline, OutlineKeyHash> outlines;
+  size_t pixels = 0;
+  Outline scratch;  // the one outline too large to keep
+};
+
+OutlineCache& outline_cache() {
+  thread_local OutlineCache cache;
+  return cache;
 }
 
-}  // namespace
-
-void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double start, double end, double aspect) {
-  set_pen(x, y);
-  if (!(std::fabs(start) <= two_pi) || !(std::fabs(end) <= two_pi)) {
-    report(error_illegal_function_call, "Illegal function call");
-    return;
-  }
-  const double radius = std::fabs(r);
-  const double k = std::fabs(aspect);
-  const double rx = k > 1.0 ? radius / k : radius;
-  const double ry = k > 1.0 ? radius : radius * k;
-  const double n_real = std::floor(pi * radius / 2.0 + 0.5);
-  if (!(std::fabs(x) <= max_centre) || !(std::fabs(y) <= max_centre) || !std::isfinite(ry) || !(n_real <= max_steps)) {
-    return;
-  }
-  const auto cx = static_cast<int64_t>(std::round(x));
-  const auto cy = static_cast<int64_t>(std::round(y));
-  // Every sample and radius line lies within rx + 1, ry + 1 of the centre:
-  // an outline wholly off the surface has nothing to draw.
-  const double reach_x = rx + 2.0, reach_y = ry + 2.0;
-  if (static_cast<double>(cx) + reach_x < 0.0 || static_cast<double>(cx) - reach_x >= width() ||
-      static_cast<double>(cy) + reach_y < 0.0 || static_cast<double>(cy) - reach_y >= height()) {
-    return;
-  }
-  const auto n = static_cast<int64_t>(n_real);
-  const Arc arc{std::fabs(start), std::fabs(end)};
+// The outline's samples as described at the top of this file, each kept
+// sample mirrored into the quadrants whose angle lies on the arc.
+void trace_outline(double rx, double ry, int64_t n, const Arc& arc, Outline& out) {
+  std::vector<Offset32>& pixels = out.pixels;
+  pixels.clear();
   const double step = n > 0 ? (pi / 2.0) / static_cast<double>(n) : 0.0;
 
   // Sample j of each quadrant lies at the angles j*step, pi - j*step,
   // pi + j*step and 2pi - j*step; `decider` is the sample whose angles decide.
   auto emit = [&](Offset o, int64_t decider) {
     const double a = static_cast<double>(decider) * step;
-    if (arc.contains(a)) plot(*this, cx + o.across, cy + o.down, color);
-    if (arc.contains(pi - a)) plot(*this, cx - o.across, cy + o.down, color);
-    if (arc.contains(pi + a)) plot(*this, cx - o.across, cy - o.down, color);
-    if (arc.contains(two_pi - a)) plot(*this, cx + o.across, cy - o.down, color);
+    const auto across = static_cast<int32_t>(o.across), down = static_cast<int32_t>(o.down);
+    if (arc.contains(a)) pixels.push_back({across, down});
+    if (arc.contains(pi - a)) pixels.push_back({-across, down});
+    if (arc.contains(pi + a)) pixels.push_back({-across, -down});
+    if (arc.contains(two_pi - a)) pixels.push_back({across, -down});
   };
 
   // c and s start at 1 and 0; s runs as minus the sine, the screen's "down".
@@ -114,6 +155,86 @@ void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double 
       current = next;
     }
     emit(current, n);
+  }
+
+  // One colour per outline, so the order of its pixels is free: row by row,
+  // each once.
+  auto before = [](Offset32 a, Offset32 b) { return a.down != b.down ? a.down < b.down : a.across < b.across; };
+  auto same = [](Offset32 a, Offset32 b) { return a.down == b.down && a.across == b.across; };
+  std::sort(pixels.begin(), pixels.end(), before);
+  pixels.erase(std::unique(pixels.begin(), pixels.end(), same), pixels.end());
+  out.left = out.right = out.top = out.bottom = 0;
+  if (!pixels.empty()) {
+    out.top = pixels.front().down;
+    out.bottom = pixels.back().down;
+    out.left = out.right = pixels.front().across;
+    for (const Offset32& p : pixels) {
+      out.left = std::min(out.left, p.across);
+      out.right = std::max(out.right, p.across);
+    }
+  }
+}
+
+const Outline& outline_of(double radius, double k, double rx, double ry, int64_t n, const Arc& arc) {
+  OutlineCache& cache = outline_cache();
+  if (n > max_cached_steps) {
+    trace_outline(rx, ry, n, arc, cache.scratch);
+    return cache.scratch;
+  }
+  const OutlineKey key{radius, k, arc.from, arc.to};
+  if (const auto found = cache.outlines.find(key); found != cache.outlines.end()) return found->second;
+  Outline outline;
+  trace_outline(rx, ry, n, arc, outline);
+  if (cache.pixels + outline.pixels.size() > cache_pixel_budget) {
+    cache.outlines.clear();
+    cache.pixels = 0;
+  }
+  cache.pixels += outline.pixels.size();
+  return cache.outlines.emplace(key, std::move(outline)).first->second;
+}
+
+}  // namespace
+
+void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double start, double end, double aspect) {
+  set_pen(x, y);
+  if (!(std::fabs(start) <= two_pi) || !(std::fabs(end) <= two_pi)) {
+    report(error_illegal_function_call, "Illegal function call");
+    return;
+  }
+  const double radius = std::fabs(r);
+  const double k = std::fabs(aspect);
+  const double rx = k > 1.0 ? radius / k : radius;
+  const double ry = k > 1.0 ? radius : radius * k;
+  if (!(std::fabs(x) <= max_centre) || !(std::fabs(y) <= max_centre) || !std::isfinite(ry)) return;
+  // Every sample and radius line lies within rx + 1, ry + 1 of the centre,
+  // which rounds by at most half a pixel: an outline wholly off the surface
+  // (fish far beside or below the screen) is let go before anything else.
+  const double reach_x = rx + 2.0, reach_y = ry + 2.0;
+  if (x + 0.5 + reach_x < 0.0 || x - 0.5 - reach_x >= width() || y + 0.5 + reach_y < 0.0 ||
+      y - 0.5 - reach_y >= height()) {
+    return;
+  }
+  const double n_real = std::floor(pi * radius / 2.0 + 0.5);
+  if (!(n_real <= max_steps)) return;
+  const int64_t cx = round_half_away(x);
+  const int64_t cy = round_half_away(y);
+  if (static_cast<double>(cx) + reach_x < 0.0 || static_cast<double>(cx) - reach_x >= width() ||
+      static_cast<double>(cy) + reach_y < 0.0 || static_cast<double>(cy) - reach_y >= height()) {
+    return;
+  }
+  const auto n = static_cast<int64_t>(n_real);
+  const Arc arc{std::fabs(start), std::fabs(end)};
+
+  const Outline& outline = outline_of(radius, k, rx, ry, n, arc);
+  const int64_t w = width_, h = height_;
+  uint32_t* const px = pixels_.data();
+  if (cx + outline.left >= 0 && cx + outline.right < w && cy + outline.top >= 0 && cy + outline.bottom < h) {
+    for (const Offset32& o : outline.pixels) px[(cy + o.down) * w + cx + o.across] = color;
+  } else {
+    for (const Offset32& o : outline.pixels) {
+      const int64_t ox = cx + o.across, oy = cy + o.down;
+      if (ox >= 0 && oy >= 0 && ox < w && oy < h) px[oy * w + ox] = color;
+    }
   }
 
   auto radius_line = [&](double a) {

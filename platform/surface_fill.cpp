@@ -13,11 +13,12 @@
 // pixels at a fraction of the cost. A span scans the rows above and below it
 // for open runs and paints each run it finds at once; toward the row it was
 // found from it skips the part its parent already covers. Whether a pixel was
-// reached is kept in a byte map, since the colour alone cannot tell a painted
-// pixel from one that already had the fill colour. The map and the span queue
-// are reused from call to call and only the runs a fill painted are cleared
-// afterwards, so a small fill costs as little as its own pixels.
+// reached is kept in a map of one bit per pixel, since the colour alone
+// cannot tell a painted pixel from one that already had the fill colour. The
+// map and the span queue are reused from call to call and only the runs a
+// fill painted are cleared afterwards, so a small fill costs as little as its own pixels.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +40,8 @@ struct Span {
 };
 
 struct FillScratch {
-  std::vector<uint8_t> reached;  // all zero between fills
-  std::vector<Span> spans;       // every run painted, in the order found: the queue
+  std::vector<uint64_t> reached;  // one bit per pixel, all zero between fills
+  std::vector<Span> spans;        // every run painted, in the order found: the queue
 };
 
 FillScratch& scratch() {
@@ -48,51 +49,91 @@ FillScratch& scratch() {
   return s;
 }
 
-// Open pixels (not reached, not of the border colour) of one fill, scanned
-// eight at a time where the run is long.
+// Open pixels (not reached, not of the border colour) of one fill. Whether a
+// pixel was reached is one bit, rows padded to whole 64-bit words, so the map
+// of a whole screen (a quarter of a megabyte) stays in the cache and a run of
+// reached pixels is skipped a word at a time.
 class Region {
  public:
-  Region(uint32_t* pixels, uint8_t* reached, uint32_t border) : px_(pixels), reached_(reached), border_(border) {}
+  Region(const uint32_t* pixels, uint64_t* reached, int width, uint32_t border)
+      : px_(pixels), reached_(reached), width_(width), words_(static_cast<size_t>(width + 63) / 64), border_(border) {}
 
-  bool open(size_t i) const { return reached_[i] == 0 && px_[i] != border_; }
+  bool open(int y, int x) const { return !reached(y, x) && pixel(y, x) != border_; }
 
-  // How many pixels from i on, at most n, are open.
-  int open_run(size_t i, int n) const {
-    int k = 0;
-    for (; k + 8 <= n; k += 8) {
-      if (any_reached(i + k)) break;
+  // How many pixels from x on, at most n, are open.
+  int open_run(int y, int x, int n) const {
+    const int end = next_with(y, x, x + n, true);
+    const uint32_t* const row = px_ + static_cast<size_t>(y) * width_;
+    int i = x;
+    // Eight at a time where the run is long, without a branch per pixel.
+    for (; i + 8 <= end; i += 8) {
       unsigned border_seen = 0;
-      for (int j = 0; j < 8; ++j) border_seen |= px_[i + k + j] == border_;
+      for (int j = 0; j < 8; ++j) border_seen |= row[i + j] == border_;
       if (border_seen) break;
     }
-    while (k < n && open(i + k)) ++k;
-    return k;
+    while (i < end && row[i] != border_) ++i;
+    return i - x;
   }
 
-  // How many pixels from i on, at most n, are closed (reached or border).
-  int closed_run(size_t i, int n) const {
-    int k = 0;
-    for (; k + 8 <= n; k += 8) {
-      if (all_reached(i + k)) continue;
-      unsigned all_closed = 1;
-      for (int j = 0; j < 8; ++j) all_closed &= (reached_[i + k + j] != 0) | (px_[i + k + j] == border_);
-      if (!all_closed) break;
-    }
-    while (k < n && !open(i + k)) ++k;
-    return k;
+  // How many pixels before x, down to 0, are open.
+  int open_run_left(int y, int x) const {
+    const uint32_t* const row = px_ + static_cast<size_t>(y) * width_;
+    int i = x;
+    while (i > 0 && !reached(y, i - 1) && row[i - 1] != border_) --i;
+    return x - i;
   }
+
+  // How many pixels from x on, at most n, are closed (reached or border).
+  int closed_run(int y, int x, int n) const {
+    const int end = x + n;
+    const uint32_t* const row = px_ + static_cast<size_t>(y) * width_;
+    int i = x;
+    while (i < end) {
+      i = next_with(y, i, end, false);
+      if (i >= end || row[i] != border_) break;
+      ++i;
+    }
+    return std::min(i, end) - x;
+  }
+
+  void mark(int y, int left, int right) { set_bits(y, left, right, true); }
+  void unmark(int y, int left, int right) { set_bits(y, left, right, false); }
 
  private:
-  uint64_t eight_reached(size_t i) const {
-    uint64_t bytes;
-    std::memcpy(&bytes, reached_ + i, sizeof bytes);
-    return bytes;
+  uint32_t pixel(int y, int x) const { return px_[static_cast<size_t>(y) * width_ + x]; }
+  const uint64_t* row_bits(int y) const { return reached_ + static_cast<size_t>(y) * words_; }
+  bool reached(int y, int x) const { return (row_bits(y)[x >> 6] >> (x & 63)) & 1u; }
+
+  // The first x in [from, end) whose reached bit is `value`, or end.
+  int next_with(int y, int from, int end, bool value) const {
+    const uint64_t* const bits = row_bits(y);
+    int i = from;
+    while (i < end) {
+      uint64_t word = bits[i >> 6];
+      if (!value) word = ~word;
+      word >>= (i & 63);
+      if (word != 0) return std::min(end, i + std::countr_zero(word));
+      i = (i | 63) + 1;
+    }
+    return end;
   }
-  bool any_reached(size_t i) const { return eight_reached(i) != 0; }
-  bool all_reached(size_t i) const { return eight_reached(i) == 0x0101010101010101u; }
+
+  void set_bits(int y, int left, int right, bool value) {
+    uint64_t* const bits = reached_ + static_cast<size_t>(y) * words_;
+    for (int i = left; i <= right;) {
+      const int word = i >> 6;
+      const int last = std::min(right, (word << 6) + 63);
+      const int count = last - i + 1;
+      const uint64_t mask = (count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << (i & 63);
+      bits[word] = value ? bits[word] | mask : bits[word] & ~mask;
+      i = last + 1;
+    }
+  }
 
   const uint32_t* px_;
-  const uint8_t* reached_;
+  uint64_t* reached_;
+  int width_;
+  size_t words_;
   uint32_t border_;
 };
 
@@ -110,41 +151,36 @@ void Surface::flood_fill(double x, double y, uint32_t fill, uint32_t border) {
   if (px[static_cast<size_t>(start_y) * w + start_x] == border) return;
 
   FillScratch& sc = scratch();
-  if (sc.reached.size() < pixels_.size()) sc.reached.resize(pixels_.size(), 0);
-  uint8_t* const reached = sc.reached.data();
+  const size_t map_words = static_cast<size_t>(w + 63) / 64 * static_cast<size_t>(height_);
+  if (sc.reached.size() < map_words) sc.reached.resize(map_words, 0);
   std::vector<Span>& spans = sc.spans;
   spans.clear();
-  const Region region(px, reached, border);
+  Region region(px, sc.reached.data(), w, border);
 
   auto paint = [&](const Span& span) {
-    const size_t row = static_cast<size_t>(span.y) * w;
-    std::fill(reached + row + span.left, reached + row + span.right + 1, uint8_t{1});
-    std::fill(px + row + span.left, px + row + span.right + 1, fill);
+    region.mark(span.y, span.left, span.right);
+    uint32_t* const row = px + static_cast<size_t>(span.y) * w;
+    std::fill(row + span.left, row + span.right + 1, fill);
     spans.push_back(span);
   };
 
   // Paints every open run of row y that meets [a, b], each grown to its full
   // length, as children of `parent`.
   auto scan = [&](int y_row, int a, int b, const Span& parent) {
-    const size_t row = static_cast<size_t>(y_row) * w;
     int i = a;
     while (i <= b) {
-      i += region.closed_run(row + i, b - i + 1);
+      i += region.closed_run(y_row, i, b - i + 1);
       if (i > b) break;
-      int left = i;
-      if (left == a)
-        while (left > 0 && region.open(row + left - 1)) --left;
-      const int right = i + region.open_run(row + i, w - i) - 1;
+      const int left = i == a ? i - region.open_run_left(y_row, i) : i;
+      const int right = i + region.open_run(y_row, i, w - i) - 1;
       paint({y_row, left, right, parent.y, parent.left, parent.right});
       i = right + 1;
     }
   };
 
   {
-    const size_t row = static_cast<size_t>(start_y) * w;
-    int left = start_x;
-    while (left > 0 && region.open(row + left - 1)) --left;
-    const int right = start_x + region.open_run(row + start_x, w - start_x) - 1;
+    const int left = start_x - region.open_run_left(start_y, start_x);
+    const int right = start_x + region.open_run(start_y, start_x, w - start_x) - 1;
     paint({start_y, left, right, -2, 0, -1});
   }
   for (size_t next = 0; next < spans.size(); ++next) {
@@ -161,10 +197,7 @@ void Surface::flood_fill(double x, double y, uint32_t fill, uint32_t border) {
     }
   }
 
-  for (const Span& span : spans) {
-    uint8_t* const r = reached + static_cast<size_t>(span.y) * w;
-    std::fill(r + span.left, r + span.right + 1, uint8_t{0});
-  }
+  for (const Span& span : spans) region.unmark(span.y, span.left, span.right);
 }
 
 }  // namespace brinelume

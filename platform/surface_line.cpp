@@ -32,6 +32,23 @@ struct Point {
 
 bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= coordinate_limit; }
 
+// std::nearbyint in the default rounding mode (nearest, ties to even),
+// without a library call: below 2^52 adding and taking away 2^52 leaves the
+// nearest whole number; from there on every double is whole already.
+double nearest_even(double v) {
+  constexpr double two_52 = 4503599627370496.0;
+  const double magnitude = std::fabs(v);
+  if (!(magnitude < two_52)) return v;
+  return std::copysign((magnitude + two_52) - two_52, v);
+}
+
+// Both ends beyond the same edge by more than half a pixel: both round off
+// the surface on that side, so the line has no pixel to draw.
+bool beyond_one_edge(double x1, double y1, double x2, double y2, double x_max, double y_max) {
+  return (x1 < -0.5 && x2 < -0.5) || (y1 < -0.5 && y2 < -0.5) || (x1 > x_max + 0.5 && x2 > x_max + 0.5) ||
+         (y1 > y_max + 0.5 && y2 > y_max + 0.5);
+}
+
 // Cuts p..q (whole-numbered) to [0, x_max] x [0, y_max] and rounds the cut
 // points, ties to even; false when no part of the segment is on the surface.
 // A cut point takes the edge's coordinate exactly and the other one from the
@@ -76,8 +93,8 @@ bool clip(Point& p, Point& q, double x_max, double y_max) {
   }
 
   auto cut_point = [&](int axis, double edge, Point end) {
-    if (axis == 0) end = {edge, std::nearbyint(p.y + (edge - p.x) * dy / dx)};
-    if (axis == 1) end = {std::nearbyint(p.x + (edge - p.y) * dx / dy), edge};
+    if (axis == 0) end = {edge, nearest_even(p.y + (edge - p.x) * dy / dx)};
+    if (axis == 1) end = {nearest_even(p.x + (edge - p.y) * dx / dy), edge};
     return Point{std::clamp(end.x, 0.0, x_max), std::clamp(end.y, 0.0, y_max)};
   };
   const Point first = cut_point(axis_in, edge_in, p);
@@ -97,8 +114,11 @@ int round_half_away(f32 v) {
 
 void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern) {
   if (s.width() == 0 || s.height() == 0) return;
-  Point p{std::nearbyint(x1), std::nearbyint(y1)};
-  Point q{std::nearbyint(x2), std::nearbyint(y2)};
+  // Most sea-grass strokes lie wholly below the surface: they are let go
+  // before any rounding.
+  if (beyond_one_edge(x1, y1, x2, y2, s.width() - 1.0, s.height() - 1.0)) return;
+  Point p{nearest_even(x1), nearest_even(y1)};
+  Point q{nearest_even(x2), nearest_even(y2)};
   if (!usable(p.x) || !usable(p.y) || !usable(q.x) || !usable(q.y)) return;
   // The pattern runs along the whole line's longer axis: a cut part can be
   // a diagonal or a single pixel whose own longer axis is the other one.
@@ -117,21 +137,26 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   const int64_t steps = std::llabs(major_to - major_from);
   const int64_t dir = major_to >= major_from ? 1 : -1;
   const f32 slope = steps == 0 ? 0.0f : static_cast<f32>(minor_to - minor_from) / static_cast<f32>(steps);
+  uint32_t* const pixels = s.pixels();
+  const int width = s.width(), height = s.height();
+  const bool solid = pattern == 0xFFFF;
   f32 minor = static_cast<f32>(minor_from);
   for (int64_t k = 0; k <= steps; ++k, minor += slope) {
     const auto m = static_cast<int>(major_from + k * dir);
     const int n = round_half_away(minor);
     const int px = vertical ? n : m;
     const int py = vertical ? m : n;
-    const int64_t phase = std::llabs((given_vertical ? py : px) - origin) & 15;
-    if (!(pattern & (0x8000u >> phase))) continue;
-    if (s.contains(px, py)) s.set_pixel(px, py, color);
+    if (!solid) {
+      const int64_t phase = std::llabs((given_vertical ? py : px) - origin) & 15;
+      if (!(pattern & (0x8000u >> phase))) continue;
+    }
+    if (px >= 0 && py >= 0 && px < width && py < height) pixels[static_cast<size_t>(py) * width + px] = color;
   }
 }
 
 void fill_box(Surface& s, double x1, double y1, double x2, double y2, uint32_t color) {
-  const double rx1 = std::nearbyint(x1), ry1 = std::nearbyint(y1);
-  const double rx2 = std::nearbyint(x2), ry2 = std::nearbyint(y2);
+  const double rx1 = nearest_even(x1), ry1 = nearest_even(y1);
+  const double rx2 = nearest_even(x2), ry2 = nearest_even(y2);
   if (!usable(rx1) || !usable(ry1) || !usable(rx2) || !usable(ry2)) return;
   const double left = std::max(std::min(rx1, rx2), 0.0);
   const double right = std::min(std::max(rx1, rx2), s.width() - 1.0);

@@ -203,8 +203,19 @@ void GlutBackend::upload(unsigned texture, const Surface& surface, int& width, i
   if (surface.width() != width || surface.height() != height) {
     width = surface.width();
     height = surface.height();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                 surface.pixels());
+    // Left to choose its own layout, a GL keeps the texture in the surface's
+    // own byte order and every later upload is a plain copy; asked for RGBA8,
+    // a software GL converts every pixel of every frame (twice the time).
+    // A GL that would keep fewer than eight bits a channel gets RGBA8.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, surface.pixels());
+    GLint bits[3] = {0, 0, 0};
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &bits[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &bits[1]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_BLUE_SIZE, &bits[2]);
+    if (bits[0] < 8 || bits[1] < 8 || bits[2] < 8) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                   surface.pixels());
+    }
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, surface.pixels());
   }

@@ -8,7 +8,10 @@
 #include <ostream>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <limits>
 #include <numbers>
 #include <queue>
@@ -323,6 +326,110 @@ TEST(Ellipse, NearTheEdgesMatchesTheSameOutlineOnALargerSurface) {
             << "centre (" << c.x << ", " << c.y << ") r " << c.r << " at (" << x << ", " << y << ")";
     EXPECT_EQ(small.pen_x(), c.x);
     EXPECT_EQ(small.pen_y(), c.y);
+  }
+}
+
+// The sampling rule taken literally: every sample computed afresh and each
+// kept one plotted into the quadrants whose deciding angle is on the arc,
+// pixel by pixel, plus the radius lines. The surface draws the same outline
+// from traced pixels it keeps and reuses, so the two must agree wherever the
+// outline lies, however often it is drawn and whatever was drawn before.
+void reference_ellipse(Surface& s, double x, double y, double r, uint32_t color, double start, double end,
+                       double aspect) {
+  const double pi = std::numbers::pi;
+  const double radius = std::fabs(r), k = std::fabs(aspect);
+  const double rx = k > 1.0 ? radius / k : radius, ry = k > 1.0 ? radius : radius * k;
+  const auto n = static_cast<int64_t>(std::floor(pi * radius / 2.0 + 0.5));
+  const auto cx = static_cast<int64_t>(std::round(x)), cy = static_cast<int64_t>(std::round(y));
+  const double from = std::fabs(start), to = std::fabs(end);
+  auto on_arc = [&](double t) { return from <= to ? (from <= t && t <= to) : (t >= from || t <= to); };
+  auto plot = [&](int64_t px, int64_t py) {
+    if (px >= 0 && py >= 0 && px < s.width() && py < s.height()) s.set_pixel(static_cast<int>(px), static_cast<int>(py), color);
+  };
+  const double step = n > 0 ? (pi / 2.0) / static_cast<double>(n) : 0.0;
+  auto emit = [&](std::pair<int64_t, int64_t> o, int64_t decider) {
+    const double a = static_cast<double>(decider) * step;
+    if (on_arc(a)) plot(cx + o.first, cy + o.second);
+    if (on_arc(pi - a)) plot(cx - o.first, cy + o.second);
+    if (on_arc(pi + a)) plot(cx - o.first, cy - o.second);
+    if (on_arc(2.0 * pi - a)) plot(cx + o.first, cy - o.second);
+  };
+  double c = 1.0, sn = 0.0;
+  const double sin_step = std::sin(step), cos_step = std::cos(step);
+  auto sample = [&] {
+    return std::pair<int64_t, int64_t>{static_cast<int64_t>(std::trunc(0.5 + c * rx)),
+                                       static_cast<int64_t>(std::trunc(sn * ry - 0.5))};
+  };
+  auto rotate = [&] {
+    const double c_next = sn * sin_step + c * cos_step, s_next = sn * cos_step - c * sin_step;
+    c = c_next;
+    sn = s_next;
+  };
+  auto kept = sample();
+  emit(kept, n > 0 ? 1 : 0);
+  if (n > 0) {
+    rotate();
+    auto current = sample();
+    for (int64_t j = 1; j < n; ++j) {
+      rotate();
+      const auto next = sample();
+      if (std::llabs(next.first - kept.first) > 1 || std::llabs(next.second - kept.second) > 1) {
+        emit(current, j + 1);
+        kept = current;
+      }
+      current = next;
+    }
+    emit(current, n);
+  }
+  auto radius_line = [&](double a) {
+    const double ex = std::trunc(rx * std::cos(a) + 0.5), ey = -std::trunc(ry * std::sin(a) - 0.5);
+    s.draw_line(static_cast<double>(cx), static_cast<double>(cy), static_cast<double>(cx) + ex,
+                static_cast<double>(cy) + ey, color);
+  };
+  if (start < 0.0) radius_line(from);
+  if (end < 0.0) radius_line(to);
+  s.set_pen(x, y);
+}
+
+TEST(Ellipse, KeptOutlinesMatchThePlainSamplingRuleAcrossEveryEdge) {
+  std::mt19937 gen(5);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  constexpr int w = 67, h = 45;
+  // A few shapes come back again and again at new centres, as figures do,
+  // some differing only in the aspect or in one angle; the rest are new,
+  // enough of them to empty the kept outlines at least once.
+  std::vector<std::array<double, 4>> figures;
+  for (const double r : {7.0, 12.6, 25.0})
+    for (const double aspect : {1.0, 0.5, 0.45})
+      for (const auto& [start, end] : {std::pair{0.0, two_pi}, {1.0, -4.0}, {-1.0, 4.0}, {1.0, 3.0}, {2.0, 3.0}})
+        figures.push_back({r, aspect, start, end});
+  Surface fast(w, h), plain(w, h);
+  for (int round = 0; round < 6000; ++round) {
+    std::array<double, 4> f;
+    if (round % 2 == 0) {
+      f = figures[static_cast<size_t>(round / 2) % figures.size()];
+    } else {
+      f = {unit(gen) * 200.0, 0.05 + unit(gen) * 2.5, (unit(gen) - 0.5) * 12.4, (unit(gen) - 0.5) * 12.4};
+    }
+    // Centres on whole, half and arbitrary coordinates, inside, on and far beyond every edge.
+    auto coordinate = [&](int size) {
+      const double v = -70.0 + unit(gen) * (size + 140.0);
+      switch (round % 4) {
+        case 0: return std::floor(v);
+        case 1: return std::floor(v) + 0.5;
+        default: return v;
+      }
+    };
+    const double x = coordinate(w), y = coordinate(h);
+    const auto color = 0xFF000000u | static_cast<uint32_t>(gen() & 0xFFFFFF);
+    fast.draw_ellipse(x, y, f[0], color, f[2], f[3], f[1]);
+    reference_ellipse(plain, x, y, f[0], color, f[2], f[3], f[1]);
+    ASSERT_EQ(std::vector<uint32_t>(fast.pixels(), fast.pixels() + w * h),
+              std::vector<uint32_t>(plain.pixels(), plain.pixels() + w * h))
+        << "round " << round << ": centre (" << x << ", " << y << ") r " << f[0] << " aspect " << f[1] << " angles "
+        << f[2] << " " << f[3];
+    ASSERT_EQ(fast.pen_x(), x);
+    ASSERT_EQ(fast.pen_y(), y);
   }
 }
 

@@ -160,6 +160,45 @@ TEST(Fill, RandomSurfacesMatchAPlainBreadthFirstSearch) {
   }
 }
 
+// Surfaces whose rows end just before, on and just after a multiple of 64
+// pixels, and shapes whose runs start and end at every column: thin walls,
+// combs, a spiral, and paint already inside the region.
+TEST(Fill, OddShapesOnWideRowsMatchAPlainBreadthFirstSearch) {
+  std::mt19937 gen(11);
+  for (const int w : {63, 64, 65, 127, 128, 130, 200}) {
+    const int h = 37;
+    for (int shape = 0; shape < 6; ++shape) {
+      Surface s(w, h);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          bool is_wall = false;
+          switch (shape) {
+            case 0: is_wall = gen() % 3 == 0; break;                                    // scattered
+            case 1: is_wall = x % 5 == 2 && (x / 5 % 2 == 0 ? y > 0 : y < h - 1); break;  // a serpent
+            case 2: is_wall = (x % 64 == 63 || x % 64 == 0) && y != 18; break;          // walls on the word ends
+            case 3: is_wall = y % 4 == 1 && (x + y) % 61 != 0; break;                   // rows with one gap each
+            case 4: {                                                                   // a square spiral
+              const int ring = std::min({x, y, w - 1 - x, h - 1 - y});
+              is_wall = ring % 2 == 1 && !(y == ring + 1 && x == ring);
+              break;
+            }
+            case 5: is_wall = gen() % 7 == 0; break;
+          }
+          s.set_pixel(x, y, is_wall ? wall : (gen() % 4 == 0 ? paint : 0u));
+        }
+      for (int start = 0; start < 3; ++start) {
+        const int sx = static_cast<int>(gen() % w), sy = static_cast<int>(gen() % h);
+        const uint32_t fill = start == 1 ? other : paint;
+        const std::vector<uint32_t> expected = reference_fill(s, sx, sy, fill, wall);
+        s.flood_fill(sx, sy, fill, wall);
+        ASSERT_EQ(contents(s), expected) << "width " << w << " shape " << shape << " start " << start;
+        EXPECT_EQ(s.pen_x(), sx);
+        EXPECT_EQ(s.pen_y(), sy);
+      }
+    }
+  }
+}
+
 TEST(Fill, FullScreenFillsCoverEveryPixelAgainAndAgain) {
   // Consecutive fills on surfaces of different sizes share their scratch
   // state; every fill must still see every pixel as not reached yet.

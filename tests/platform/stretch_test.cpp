@@ -54,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(Table, Stretch,
                                            StretchCase{2560, 1440, 1900, 1080}, StretchCase{1024, 768, 1900, 1080},
                                            StretchCase{1, 1, 7, 3}, StretchCase{7, 5, 3, 2}, StretchCase{3, 9, 11, 4}));
 
+// Widths whose rows mix blocks of eight straight columns, of four columns
+// each shown twice and of neither, with a tail shorter than a block; and
+// one surface after another of different widths, so the kept column map
+// must follow the size.
+INSTANTIATE_TEST_SUITE_P(Blocks, Stretch,
+                         ::testing::Values(StretchCase{8, 2, 8, 2}, StretchCase{4, 1, 8, 1}, StretchCase{8, 1, 16, 1},
+                                           StretchCase{9, 3, 19, 5}, StretchCase{25, 2, 51, 3},
+                                           StretchCase{30, 4, 61, 4}, StretchCase{961, 7, 1900, 9},
+                                           StretchCase{959, 5, 1900, 5}, StretchCase{17, 1, 13, 1},
+                                           StretchCase{16, 3, 40, 6}));
+
 TEST(Stretch, SmallCasesByHand) {
   // Doubling repeats every pixel twice on each axis.
   const Surface two = coordinates_picture(2, 2);
