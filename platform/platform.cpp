@@ -35,6 +35,7 @@ void Platform::set_screen_image(int32_t handle) {
     return;
   }
   screen_ = images_[static_cast<size_t>(handle) - 1].get();
+  stretched_handle_ = 0;  // the kept picture may become the drawing target
   screen_->set_error_sink([this](int code, const std::string& text) { report(code, text); });
   backend_.attach_screen(*screen_);
 }
@@ -55,7 +56,24 @@ void Platform::draw_image(int32_t handle) {
     report(error_invalid_handle, "Invalid handle");
     return;
   }
-  screen().draw_stretched(*picture);
+  Surface& target = screen();
+  if (picture == &target || picture->width() == 0 || picture->height() == 0) {
+    target.draw_stretched(*picture);
+    return;
+  }
+  if (stretched_handle_ != handle || stretched_.width() != target.width() || stretched_.height() != target.height()) {
+    stretched_handle_ = 0;
+    try {
+      stretched_ = Surface(target.width(), target.height());
+    } catch (const std::bad_alloc&) {
+      stretched_ = Surface();
+      target.draw_stretched(*picture);
+      return;
+    }
+    stretched_.draw_stretched(*picture);
+    stretched_handle_ = handle;
+  }
+  target.draw_stretched(stretched_);  // the same size: a plain copy
 }
 
 void Platform::request_fullscreen() { backend_.request_fullscreen(); }

@@ -97,6 +97,11 @@ class Platform {
   std::vector<std::unique_ptr<Font>> fonts_;      // handle h is fonts_[h - 1]
   Surface* screen_ = nullptr;
   int32_t last_image_drawn_ = 0;
+  // The last picture drawn, stretched to the screen's size once: a backdrop
+  // is drawn again in every frame, and a picture that is not the screen
+  // never changes, so each later draw of it is one plain copy.
+  int32_t stretched_handle_ = 0;
+  Surface stretched_;
   Surface fallback_screen_;  // drawing target before a screen is set
   RandomSource random_;
   bool pacing_started_ = false;

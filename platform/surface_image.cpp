@@ -120,6 +120,11 @@ void Surface::draw_stretched(const Surface& picture) {
     return;
   }
 
+  if (sw == width_ && sh == height_) {
+    std::memcpy(pixels_.data(), picture.pixels(), pixels_.size() * sizeof(uint32_t));
+    return;
+  }
+
   const ColumnMap& map = column_map(sw, width_);
   // Each source row is gathered once, into a row that stays in the cache,
   // and copied whole into every destination row that shows it: the surface

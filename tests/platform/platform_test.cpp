@@ -258,6 +258,58 @@ TEST_F(Pictures, GoodHandleCoversTheScreenAndMovesThePen) {
   EXPECT_EQ(p_.screen().pen_y(), 4.0);
 }
 
+// Each picture of its own colour, drawn in turns, with the screen switched
+// and drawn onto itself between: every draw shows what it names.
+TEST_F(Pictures, RepeatedDrawsShowEachPictureAsDrawn) {
+  auto solid = [&](int w, int h, uint32_t color) {
+    const int32_t handle = p_.create_image(w, h);
+    Surface& source = const_cast<Surface&>(*p_.image(handle));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) source.set_pixel(x, y, color + static_cast<uint32_t>(x));
+    return handle;
+  };
+  const int32_t a = solid(4, 2, 0xFF000010u);
+  const int32_t b = solid(2, 4, 0xFF000020u);
+  const int32_t other_screen = solid(4, 4, 0xFF000030u);
+  auto expect_screen = [&](int32_t handle, const char* step) {
+    const Surface& screen = p_.screen();
+    const Surface& picture = *p_.image(handle);
+    for (int y = 0; y < screen.height(); ++y)
+      for (int x = 0; x < screen.width(); ++x)
+        ASSERT_EQ(screen.pixel(x, y), picture.pixel(x * picture.width() / screen.width(),
+                                                     y * picture.height() / screen.height()))
+            << step << " at " << x << "," << y;
+    EXPECT_EQ(screen.pen_x(), screen.width());
+    EXPECT_EQ(screen.pen_y(), screen.height());
+  };
+  for (int32_t handle : {a, b, a, a, b}) {
+    p_.screen().set_pixel(0, 0, 0xFF999999u);
+    p_.screen().set_pen(1, 1);
+    p_.draw_image(handle);
+    expect_screen(handle, "turns");
+  }
+  // On another screen, a picture drawn before is stretched to the new size.
+  p_.set_screen_image(other_screen);
+  p_.draw_image(a);
+  expect_screen(a, "other screen");
+  // The old screen, drawn on after it was drawn as a picture, shows its new pixels.
+  p_.set_screen_image(screen_);
+  p_.draw_image(other_screen);
+  p_.screen().set_pixel(5, 1, 0xFF777777u);
+  p_.set_screen_image(other_screen);
+  p_.draw_image(screen_);
+  EXPECT_EQ(p_.screen().pixel(2, 1), 0xFF777777u);
+  p_.draw_image(other_screen);  // the screen onto itself
+  EXPECT_EQ(p_.screen().pixel(2, 1), 0xFF777777u);
+  // A picture drawn once, then drawn on as the screen, then drawn again.
+  p_.set_screen_image(screen_);
+  p_.screen().set_pixel(5, 1, 0xFF555555u);
+  p_.set_screen_image(other_screen);
+  p_.draw_image(screen_);
+  EXPECT_EQ(p_.screen().pixel(2, 1), 0xFF555555u);
+  EXPECT_TRUE(backend_.reports().empty());
+}
+
 TEST_F(Pictures, ScreenMustNameAnImage) {
   p_.set_screen_image(-1);
   p_.set_screen_image(42);
