@@ -16,8 +16,7 @@ struct FishRef {
   int index;
 };
 
-// fish_set_<kind> over all its indexes (kinds 1 to 9).
-std::span<FishRecord> fish_set(Tank& t, int kind);
+// The fish a reference names.
 FishRecord& fish(Tank& t, FishRef f);
 
 // seed_random with the time of day.

@@ -10,21 +10,6 @@
 
 namespace brinelume {
 
-std::span<FishRecord> fish_set(Tank& t, int kind) {
-  switch (kind) {
-    case 1: return t.fish_set_1;
-    case 2: return t.fish_set_2;
-    case 3: return t.fish_set_3;
-    case 4: return t.fish_set_4;
-    case 5: return t.fish_set_5;
-    case 6: return t.fish_set_6;
-    case 7: return t.fish_set_7;
-    case 8: return t.fish_set_8;
-    case 9: return t.fish_set_9;
-  }
-  return {};
-}
-
 FishRecord& fish(Tank& t, FishRef f) { return fish_set(t, f.kind)[f.index]; }
 
 // A reseed keeps the low byte of the generator's state, so what follows it

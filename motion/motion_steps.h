@@ -1,6 +1,5 @@
-// What the blocks of fish_move share: the set of each fish kind, the common
-// steps on the direction codes, and the one random source. Only this folder
-// and its tests include it.
+// What the blocks of fish_move share: the common steps on the direction
+// codes and the one random source. Only this folder and its tests include it.
 #pragma once
 
 #include <cstdint>
@@ -10,21 +9,6 @@
 #include "tank/tank.h"
 
 namespace brinelume::motion {
-
-// Kind k is fish_set_k; element i is fish i of that kind.
-inline std::span<FishRecord> fish_set(Tank& t, int kind) {
-  switch (kind) {
-    case 1: return t.fish_set_1;
-    case 2: return t.fish_set_2;
-    case 3: return t.fish_set_3;
-    case 4: return t.fish_set_4;
-    case 5: return t.fish_set_5;
-    case 6: return t.fish_set_6;
-    case 7: return t.fish_set_7;
-    case 8: return t.fish_set_8;
-    default: return t.fish_set_9;
-  }
-}
 
 // The fresh random value of one random term.
 inline f32 draw(Tank& t) { return t.platform.random_unit(); }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/platform.h"
@@ -135,5 +136,22 @@ struct Tank {
   int16_t mouse_dx = 0;
   int16_t mouse_dy = 0;
 };
+
+// Fish kind k is fish_set_k; fish i of a kind is element i of its set. Any
+// other kind names no fish.
+inline std::span<FishRecord> fish_set(Tank& t, int kind) {
+  switch (kind) {
+    case 1: return t.fish_set_1;
+    case 2: return t.fish_set_2;
+    case 3: return t.fish_set_3;
+    case 4: return t.fish_set_4;
+    case 5: return t.fish_set_5;
+    case 6: return t.fish_set_6;
+    case 7: return t.fish_set_7;
+    case 8: return t.fish_set_8;
+    case 9: return t.fish_set_9;
+  }
+  return {};
+}
 
 }  // namespace brinelume

@@ -74,7 +74,7 @@ TEST(MotionFrame, RespawnCycleVisitsEveryStep) {
 TEST(MotionFrame, FramesWithoutRespawnDrawNothing) {
   MotionRig rig;
   for (int kind = 1; kind <= 9; ++kind) {
-    std::span<FishRecord> set = motion::fish_set(rig.tank, kind);
+    std::span<FishRecord> set = fish_set(rig.tank, kind);
     for (size_t i = 1; i < set.size(); ++i) set[i] = {950, 500, int16_t(i % 2), int16_t(i % 3)};
   }
   rig.move();
@@ -150,7 +150,7 @@ const Bounds fish_bounds[] = {
 
 void expect_fish_within(Tank& t, int frame) {
   for (const Bounds& b : fish_bounds) {
-    std::span<FishRecord> set = motion::fish_set(t, b.kind);
+    std::span<FishRecord> set = fish_set(t, b.kind);
     for (int i = b.first; i <= b.last; ++i) {
       const FishRecord& f = set[i];
       EXPECT_TRUE(f.x >= b.x_min && f.x <= b.x_max && f.y >= b.y_min && f.y <= b.y_max)
@@ -194,7 +194,7 @@ TEST(MotionFrame, LongRunKeepsEveryGroupInItsBounds) {
       expect_bubbles_within(t, frame);
       if (frame > settled) expect_fish_within(t, frame);
     }
-    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(motion::fish_set(t, kind)[0], FishRecord{}) << kind;
+    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(fish_set(t, kind)[0], FishRecord{}) << kind;
     EXPECT_EQ(t.stream_set_1[0], BubbleRecord{});
   }
 }

@@ -64,7 +64,7 @@ struct MotionRig {
     }
   }
 
-  FishRecord& fish(int kind, int index) { return motion::fish_set(tank, kind)[index]; }
+  FishRecord& fish(int kind, int index) { return fish_set(tank, kind)[index]; }
   std::span<BubbleRecord> stream(int s) {
     return s == 1 ? std::span<BubbleRecord>(tank.stream_set_1)
                   : s == 2 ? std::span<BubbleRecord>(tank.stream_set_2) : std::span<BubbleRecord>(tank.stream_set_3);
