@@ -315,26 +315,9 @@ void GlutBackend::wait_until(double t) {
   }
 }
 
-std::string GlutBackend::read_key() {
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
-}
-
-bool GlutBackend::next_mouse_event() {
-  if (motions_.empty()) {
-    current_ = {};
-    return false;
-  }
-  current_ = motions_.front();
-  motions_.pop_front();
-  return true;
-}
-
 void GlutBackend::queue_key(std::string text) {
   if (!prompt_) {
-    keys_.push_back(std::move(text));
+    queued_.push_key(std::move(text));
     return;
   }
   // The prompt answers: Y or Enter for Yes, N or Escape for No.
@@ -344,7 +327,7 @@ void GlutBackend::queue_key(std::string text) {
 
 void GlutBackend::queue_motion(MouseMotion motion) {
   // The prompt is modal: the tank sees no movement made while it is up.
-  if (!prompt_) motions_.push_back(motion);
+  if (!prompt_) queued_.push_motion(motion);
 }
 
 void GlutBackend::place_prompt() {
@@ -419,7 +402,7 @@ void GlutBackend::on_mouse(int button, int state, int x, int y) {
     return;
   }
   // Buttons and the wheel move nothing: an event with no movement.
-  instance_->motions_.push_back(MouseMotion{});
+  instance_->queued_.push_motion(MouseMotion{});
 }
 
 void GlutBackend::on_motion(int x, int y) {

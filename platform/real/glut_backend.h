@@ -41,10 +41,10 @@ class GlutBackend : public Backend {
   double monotonic_seconds() override;
   void wait_until(double t) override;
 
-  std::string read_key() override;
-  bool next_mouse_event() override;
-  f32 event_movement_x() override { return current_.dx; }
-  f32 event_movement_y() override { return current_.dy; }
+  std::string read_key() override { return queued_.read_key(); }
+  bool next_mouse_event() override { return queued_.next_mouse_event(); }
+  f32 event_movement_x() override { return queued_.movement_x(); }
+  f32 event_movement_y() override { return queued_.movement_y(); }
 
   int32_t open_sound(const std::string& path) override { return sound_.open_sound(path); }
   void set_sound_volume(int32_t handle, f32 volume) override { sound_.set_volume(handle, volume); }
@@ -95,9 +95,7 @@ class GlutBackend : public Backend {
   std::optional<int> last_pointer_x_, last_pointer_y_;  // for motion without raw input
 
   XInput input_;
-  std::deque<std::string> keys_;
-  std::deque<MouseMotion> motions_;
-  MouseMotion current_;
+  InputQueue queued_;
   SoundMixer sound_;
 };
 

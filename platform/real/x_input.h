@@ -23,13 +23,11 @@ struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
 
+#include "platform/input_queue.h"
+
 namespace brinelume {
 
 using XWindowId = unsigned long;  // an X Window
-
-struct MouseMotion {
-  f32 dx = 0, dy = 0;
-};
 
 // The text of a pressed key: its characters, else its key name ("F5", "Up");
 // empty for modifiers and lock keys pressed alone and for keys without a symbol.

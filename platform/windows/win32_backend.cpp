@@ -160,7 +160,7 @@ void Win32Backend::ensure_window() {
   // Showing the window may report the pointer's arrival under it as a
   // movement (wine does); the mouse counts from when the window is up.
   pump_messages();
-  motions_.clear();
+  queued_.drop_motions();
 }
 
 void Win32Backend::attach_screen(const Surface& screen) {
@@ -297,23 +297,6 @@ void Win32Backend::wait_until(double t) {
   }
 }
 
-std::string Win32Backend::read_key() {
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
-}
-
-bool Win32Backend::next_mouse_event() {
-  if (motions_.empty()) {
-    current_ = {};
-    return false;
-  }
-  current_ = motions_.front();
-  motions_.pop_front();
-  return true;
-}
-
 void Win32Backend::key_down(unsigned virtual_key, intptr_t lparam) {
   BYTE state[256];
   GetKeyboardState(state);
@@ -322,7 +305,7 @@ void Win32Backend::key_down(unsigned virtual_key, intptr_t lparam) {
   int count = ToUnicode(virtual_key, scan, state, typed, 8, 0);
   if (count < 0) count = 1;  // a dead key: its own character
   std::string text = windows_key_text(virtual_key, std::wstring(typed, static_cast<size_t>(std::max(count, 0))));
-  if (!text.empty()) keys_.push_back(std::move(text));
+  if (!text.empty()) queued_.push_key(std::move(text));
 }
 
 void Win32Backend::raw_input(intptr_t lparam) {
@@ -334,7 +317,7 @@ void Win32Backend::raw_input(intptr_t lparam) {
   const RAWINPUT& input = *reinterpret_cast<const RAWINPUT*>(buffer.data());
   if (input.header.dwType != RIM_TYPEMOUSE) return;
   const RAWMOUSE& mouse = input.data.mouse;
-  MouseStep step;
+  MouseMotion step;
   if (mouse.usFlags & MOUSE_MOVE_ABSOLUTE) {
     // Tablets and remote desktops report positions: their steps are the movement.
     const bool virtual_desktop = mouse.usFlags & MOUSE_VIRTUAL_DESKTOP;
@@ -344,16 +327,16 @@ void Win32Backend::raw_input(intptr_t lparam) {
     const int height = GetSystemMetrics(virtual_desktop ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
     const long x = left + MulDiv(mouse.lLastX, width, 65535);
     const long y = top + MulDiv(mouse.lLastY, height, 65535);
-    if (have_pointer_) step = MouseStep{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)};
+    if (have_pointer_) step = MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)};
     pointer_x_ = x;
     pointer_y_ = y;
     have_pointer_ = true;
   } else {
-    step = MouseStep{static_cast<f32>(mouse.lLastX), static_cast<f32>(mouse.lLastY)};
+    step = MouseMotion{static_cast<f32>(mouse.lLastX), static_cast<f32>(mouse.lLastY)};
   }
-  if (step.dx != 0.0f || step.dy != 0.0f) motions_.push_back(step);
+  if (step.dx != 0.0f || step.dy != 0.0f) queued_.push_motion(step);
   // Buttons and the wheel move nothing: an event with no movement.
-  if (mouse.usButtonFlags != 0) motions_.push_back(MouseStep{});
+  if (mouse.usButtonFlags != 0) queued_.push_motion(MouseMotion{});
 }
 
 intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -392,7 +375,7 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
     case WM_MOUSEMOVE:
       if (!raw_mouse_ && !prompt_up_) {
         const long x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-        if (have_pointer_) motions_.push_back(MouseStep{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)});
+        if (have_pointer_) queued_.push_motion(MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)});
         pointer_x_ = x;
         pointer_y_ = y;
         have_pointer_ = true;
@@ -400,7 +383,7 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
       return 0;
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_XBUTTONDOWN:
     case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
-      if (!raw_mouse_ && !prompt_up_) motions_.push_back(MouseStep{});
+      if (!raw_mouse_ && !prompt_up_) queued_.push_motion(MouseMotion{});
       return 0;
     case WM_CLOSE:
       exit_program();

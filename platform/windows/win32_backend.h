@@ -17,14 +17,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/input_queue.h"
 #include "platform/real/sound_mixer.h"
 
 namespace brinelume {
-
-struct MouseStep {
-  f32 dx = 0.0f;
-  f32 dy = 0.0f;
-};
 
 // The key text of a key press, as the Linux backend names keys: the
 // characters it types, else the X name of the key ("Left", "F5", "Prior");
@@ -50,10 +46,10 @@ class Win32Backend : public Backend {
   double monotonic_seconds() override;
   void wait_until(double t) override;
 
-  std::string read_key() override;
-  bool next_mouse_event() override;
-  f32 event_movement_x() override { return current_.dx; }
-  f32 event_movement_y() override { return current_.dy; }
+  std::string read_key() override { return queued_.read_key(); }
+  bool next_mouse_event() override { return queued_.next_mouse_event(); }
+  f32 event_movement_x() override { return queued_.movement_x(); }
+  f32 event_movement_y() override { return queued_.movement_y(); }
 
   int32_t open_sound(const std::string& path) override { return sound_.open_sound(path); }
   void set_sound_volume(int32_t handle, f32 volume) override { sound_.set_volume(handle, volume); }
@@ -89,9 +85,7 @@ class Win32Backend : public Backend {
   int64_t counter_start_ = 0;
   double counter_period_ = 0.0;
 
-  std::deque<std::string> keys_;
-  std::deque<MouseStep> motions_;
-  MouseStep current_;
+  InputQueue queued_;
   SoundMixer sound_;
 };
 
