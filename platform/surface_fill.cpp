@@ -14,7 +14,8 @@
 // for open runs and paints each run it finds at once; toward the row it was
 // found from it skips the part its parent already covers. Whether a pixel was
 // reached is kept in a map of one bit per pixel, since the colour alone
-// cannot tell a painted pixel from one that already had the fill colour. The
+// cannot tell a painted pixel from one that already had the fill colour. A
+// run is tested and painted in one pass, several pixels at a time. The
 // map and the span queue are reused from call to call and only the runs a
 // fill painted are cleared afterwards, so a small fill costs as little as its own pixels.
 #include <algorithm>
@@ -24,6 +25,10 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/surface.h"
 
@@ -49,60 +54,102 @@ FillScratch& scratch() {
   return s;
 }
 
-// Open pixels (not reached, not of the border colour) of one fill. Whether a
+// Paints row[from..end) up to the first pixel of the border colour and
+// returns where that pixel is (end if there is none). Testing and painting
+// in one pass, eight pixels at a time, halves the trips through memory.
+int paint_to_border(uint32_t* row, int from, int end, uint32_t border, uint32_t fill) {
+  int i = from;
+#if defined(__SSE2__)
+  const __m128i border4 = _mm_set1_epi32(static_cast<int>(border));
+  const __m128i fill4 = _mm_set1_epi32(static_cast<int>(fill));
+  for (; i + 8 <= end; i += 8) {
+    auto* const at = reinterpret_cast<__m128i*>(row + i);
+    const __m128i hit = _mm_or_si128(_mm_cmpeq_epi32(_mm_loadu_si128(at), border4),
+                                     _mm_cmpeq_epi32(_mm_loadu_si128(at + 1), border4));
+    if (_mm_movemask_epi8(hit) != 0) break;
+    _mm_storeu_si128(at, fill4);
+    _mm_storeu_si128(at + 1, fill4);
+  }
+#endif
+  for (; i < end && row[i] != border; ++i) row[i] = fill;
+  return i;
+}
+
+// One fill: the pixels, the map of reached pixels and the queue of runs.
+// Open pixels are those not reached and not of the border colour. Whether a
 // pixel was reached is one bit, rows padded to whole 64-bit words, so the map
 // of a whole screen (a quarter of a megabyte) stays in the cache and a run of
 // reached pixels is skipped a word at a time.
-class Region {
+class Filler {
  public:
-  Region(const uint32_t* pixels, uint64_t* reached, int width, uint32_t border)
-      : px_(pixels), reached_(reached), width_(width), words_(static_cast<size_t>(width + 63) / 64), border_(border) {}
+  Filler(uint32_t* pixels, int width, int height, uint32_t fill, uint32_t border, FillScratch& scratch)
+      : px_(pixels),
+        reached_(scratch.reached.data()),
+        spans_(scratch.spans),
+        width_(width),
+        height_(height),
+        words_(static_cast<size_t>(width + 63) / 64),
+        fill_(fill),
+        border_(border) {}
 
-  bool open(int y, int x) const { return !reached(y, x) && pixel(y, x) != border_; }
-
-  // How many pixels from x on, at most n, are open.
-  int open_run(int y, int x, int n) const {
-    const int end = next_with(y, x, x + n, true);
-    const uint32_t* const row = px_ + static_cast<size_t>(y) * width_;
-    int i = x;
-    // Eight at a time where the run is long, without a branch per pixel.
-    for (; i + 8 <= end; i += 8) {
-      unsigned border_seen = 0;
-      for (int j = 0; j < 8; ++j) border_seen |= row[i + j] == border_;
-      if (border_seen) break;
+  void run(int start_x, int start_y) {
+    spans_.clear();
+    grow_and_paint(start_y, start_x, 0, {-2, 0, -1});
+    for (size_t next = 0; next < spans_.size(); ++next) {
+      const Span s = spans_[next];  // a copy: painting may grow the queue
+      for (const int y_row : {s.y - 1, s.y + 1}) {
+        if (y_row < 0 || y_row >= height_) continue;
+        const Parent found_from{s.y, s.left, s.right};
+        if (y_row == s.parent_y) {
+          // The parent's own run is reached already; only what sticks out is new.
+          scan(y_row, s.left, std::min(s.right, s.parent_left - 1), found_from);
+          scan(y_row, std::max(s.left, s.parent_right + 1), s.right, found_from);
+        } else {
+          scan(y_row, s.left, s.right, found_from);
+        }
+      }
     }
-    while (i < end && row[i] != border_) ++i;
-    return i - x;
+    for (const Span& span : spans_) set_bits(span.y, span.left, span.right, false);
   }
-
-  // How many pixels before x, down to 0, are open.
-  int open_run_left(int y, int x) const {
-    const uint32_t* const row = px_ + static_cast<size_t>(y) * width_;
-    int i = x;
-    while (i > 0 && !reached(y, i - 1) && row[i - 1] != border_) --i;
-    return x - i;
-  }
-
-  // How many pixels from x on, at most n, are closed (reached or border).
-  int closed_run(int y, int x, int n) const {
-    const int end = x + n;
-    const uint32_t* const row = px_ + static_cast<size_t>(y) * width_;
-    int i = x;
-    while (i < end) {
-      i = next_with(y, i, end, false);
-      if (i >= end || row[i] != border_) break;
-      ++i;
-    }
-    return std::min(i, end) - x;
-  }
-
-  void mark(int y, int left, int right) { set_bits(y, left, right, true); }
-  void unmark(int y, int left, int right) { set_bits(y, left, right, false); }
 
  private:
-  uint32_t pixel(int y, int x) const { return px_[static_cast<size_t>(y) * width_ + x]; }
+  struct Parent {
+    int y, left, right;
+  };
+
+  uint32_t* row(int y) const { return px_ + static_cast<size_t>(y) * width_; }
   const uint64_t* row_bits(int y) const { return reached_ + static_cast<size_t>(y) * words_; }
   bool reached(int y, int x) const { return (row_bits(y)[x >> 6] >> (x & 63)) & 1u; }
+
+  // Paints every open run of row y that meets [a, b], each grown to its full
+  // length.
+  void scan(int y, int a, int b, const Parent& parent) {
+    const uint32_t* const pixels = row(y);
+    int i = a;
+    while (i <= b) {
+      // Past the closed pixels: reached ones a word at a time, border ones singly.
+      i = next_with(y, i, b + 1, false);
+      while (i <= b && pixels[i] == border_) {
+        ++i;
+        if (i <= b && reached(y, i)) i = next_with(y, i, b + 1, false);
+      }
+      if (i > b) break;
+      i = grow_and_paint(y, i, i == a ? 0 : i, parent) + 1;
+    }
+  }
+
+  // Paints the open run of row y through x (open itself), grown right to its
+  // end and left no further than `leftmost`; returns the run's last pixel.
+  int grow_and_paint(int y, int x, int leftmost, const Parent& parent) {
+    uint32_t* const pixels = row(y);
+    int left = x;
+    while (left > leftmost && !reached(y, left - 1) && pixels[left - 1] != border_) --left;
+    std::fill(pixels + left, pixels + x, fill_);
+    const int right = paint_to_border(pixels, x, next_with(y, x, width_, true), border_, fill_) - 1;
+    set_bits(y, left, right, true);
+    spans_.push_back({y, left, right, parent.y, parent.left, parent.right});
+    return right;
+  }
 
   // The first x in [from, end) whose reached bit is `value`, or end.
   int next_with(int y, int from, int end, bool value) const {
@@ -130,10 +177,13 @@ class Region {
     }
   }
 
-  const uint32_t* px_;
+  uint32_t* px_;
   uint64_t* reached_;
+  std::vector<Span>& spans_;
   int width_;
+  int height_;
   size_t words_;
+  uint32_t fill_;
   uint32_t border_;
 };
 
@@ -153,51 +203,7 @@ void Surface::flood_fill(double x, double y, uint32_t fill, uint32_t border) {
   FillScratch& sc = scratch();
   const size_t map_words = static_cast<size_t>(w + 63) / 64 * static_cast<size_t>(height_);
   if (sc.reached.size() < map_words) sc.reached.resize(map_words, 0);
-  std::vector<Span>& spans = sc.spans;
-  spans.clear();
-  Region region(px, sc.reached.data(), w, border);
-
-  auto paint = [&](const Span& span) {
-    region.mark(span.y, span.left, span.right);
-    uint32_t* const row = px + static_cast<size_t>(span.y) * w;
-    std::fill(row + span.left, row + span.right + 1, fill);
-    spans.push_back(span);
-  };
-
-  // Paints every open run of row y that meets [a, b], each grown to its full
-  // length, as children of `parent`.
-  auto scan = [&](int y_row, int a, int b, const Span& parent) {
-    int i = a;
-    while (i <= b) {
-      i += region.closed_run(y_row, i, b - i + 1);
-      if (i > b) break;
-      const int left = i == a ? i - region.open_run_left(y_row, i) : i;
-      const int right = i + region.open_run(y_row, i, w - i) - 1;
-      paint({y_row, left, right, parent.y, parent.left, parent.right});
-      i = right + 1;
-    }
-  };
-
-  {
-    const int left = start_x - region.open_run_left(start_y, start_x);
-    const int right = start_x + region.open_run(start_y, start_x, w - start_x) - 1;
-    paint({start_y, left, right, -2, 0, -1});
-  }
-  for (size_t next = 0; next < spans.size(); ++next) {
-    const Span s = spans[next];  // a copy: painting may grow the queue
-    for (const int y_row : {s.y - 1, s.y + 1}) {
-      if (y_row < 0 || y_row >= height_) continue;
-      if (y_row == s.parent_y) {
-        // The parent's own run is reached already; only what sticks out is new.
-        scan(y_row, s.left, std::min(s.right, s.parent_left - 1), s);
-        scan(y_row, std::max(s.left, s.parent_right + 1), s.right, s);
-      } else {
-        scan(y_row, s.left, s.right, s);
-      }
-    }
-  }
-
-  for (const Span& span : spans) region.unmark(span.y, span.left, span.right);
+  Filler(px, w, height_, fill, border, sc).run(start_x, start_y);
 }
 
 }  // namespace brinelume

@@ -12,6 +12,7 @@
 // unrounded, whatever was drawn.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -53,9 +54,10 @@ bool beyond_one_edge(double x1, double y1, double x2, double y2, double x_max, d
 // points, ties to even; false when no part of the segment is on the surface.
 // A cut point takes the edge's coordinate exactly and the other one from the
 // uncut segment, so a cut never drifts from the true line.
+bool inside(Point a, double x_max, double y_max) { return a.x >= 0.0 && a.y >= 0.0 && a.x <= x_max && a.y <= y_max; }
+
 bool clip(Point& p, Point& q, double x_max, double y_max) {
-  auto inside = [&](Point a) { return a.x >= 0.0 && a.y >= 0.0 && a.x <= x_max && a.y <= y_max; };
-  if (inside(p) && inside(q)) return true;
+  if (inside(p, x_max, y_max) && inside(q, x_max, y_max)) return true;
   if ((p.x < 0.0 && q.x < 0.0) || (p.y < 0.0 && q.y < 0.0) || (p.x > x_max && q.x > x_max) ||
       (p.y > y_max && q.y > y_max)) {
     return false;
@@ -124,7 +126,9 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   // a diagonal or a single pixel whose own longer axis is the other one.
   const bool given_vertical = std::fabs(q.y - p.y) >= std::fabs(q.x - p.x);
   const auto origin = static_cast<int64_t>(given_vertical ? p.y : p.x);
-  if (!clip(p, q, s.width() - 1, s.height() - 1)) return;
+  const double x_max = s.width() - 1, y_max = s.height() - 1;
+  const bool on_surface = inside(p, x_max, y_max) && inside(q, x_max, y_max);
+  if (!on_surface && !clip(p, q, x_max, y_max)) return;
 
   const auto ax = static_cast<int64_t>(p.x), ay = static_cast<int64_t>(p.y);
   const auto bx = static_cast<int64_t>(q.x), by = static_cast<int64_t>(q.y);
@@ -141,6 +145,20 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   const int width = s.width(), height = s.height();
   const bool solid = pattern == 0xFFFF;
   f32 minor = static_cast<f32>(minor_from);
+  if (solid && on_surface) {
+    // The common case, short solid strokes wholly on the surface: the same
+    // steps, walking a pointer along the longer axis, which stays on the
+    // surface; only the rounded other coordinate is tested.
+    const ptrdiff_t major_step = vertical ? dir * width : dir;
+    const ptrdiff_t minor_step = vertical ? 1 : width;
+    const auto minor_size = static_cast<unsigned>(vertical ? width : height);
+    uint32_t* at = pixels + (vertical ? major_from * width : major_from);
+    for (int64_t k = 0; k <= steps; ++k, minor += slope, at += major_step) {
+      const int n = round_half_away(minor);
+      if (static_cast<unsigned>(n) < minor_size) at[n * minor_step] = color;
+    }
+    return;
+  }
   for (int64_t k = 0; k <= steps; ++k, minor += slope) {
     const auto m = static_cast<int>(major_from + k * dir);
     const int n = round_half_away(minor);

@@ -199,6 +199,26 @@ TEST(Fill, OddShapesOnWideRowsMatchAPlainBreadthFirstSearch) {
   }
 }
 
+// Runs are tested and painted several pixels at a time: a wall at every
+// column of a chunk, runs of every length around a chunk, rows whose width
+// is no multiple of a chunk, and pixels of the fill colour inside.
+TEST(Fill, RunsOfEveryLengthStopAtTheirWall) {
+  for (int w = 1; w <= 41; ++w) {
+    for (int wall_x = -1; wall_x < w; ++wall_x) {
+      Surface s(w, 3);
+      for (int x = 0; x < w; ++x) s.set_pixel(x, 1, x % 3 == 0 ? paint : 0u);
+      if (wall_x >= 0) {
+        for (int y = 0; y < 3; ++y) s.set_pixel(wall_x, y, wall);
+      }
+      for (const int sx : {0, w - 1}) {
+        const std::vector<uint32_t> expected = reference_fill(s, sx, 1, other, wall);
+        s.flood_fill(sx, 1, other, wall);
+        ASSERT_EQ(contents(s), expected) << "width " << w << " wall " << wall_x << " start " << sx;
+      }
+    }
+  }
+}
+
 TEST(Fill, FullScreenFillsCoverEveryPixelAgainAndAgain) {
   // Consecutive fills on surfaces of different sizes share their scratch
   // state; every fill must still see every pixel as not reached yet.

@@ -4,11 +4,13 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "pixel_set.h"
@@ -261,6 +263,25 @@ TEST(Line, RandomLinesMatchTheExactCutReference) {
     const auto pattern = static_cast<uint16_t>(i % 3 == 0 ? 0xFFFF : bits(gen));
     ASSERT_EQ(line_pixels(13, 9, x1, y1, x2, y2, pattern), reference_line(13, 9, x1, y1, x2, y2, pattern))
         << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ") pattern " << pattern;
+  }
+}
+
+// Solid lines wholly on the surface take a path of their own, stepping along
+// a row or a column; wide and tall surfaces, all eight directions and
+// unrounded end points must give what the reference gives.
+TEST(Line, SolidLinesOnWideAndTallSurfacesMatchTheExactCutReference) {
+  std::mt19937 gen(77);
+  for (const auto& [w, h] : {std::pair{211, 67}, std::pair{67, 211}}) {
+    std::uniform_real_distribution<double> x(-0.49, w - 0.51), y(-0.49, h - 0.51);
+    for (int i = 0; i < 1500; ++i) {
+      const double x1 = x(gen), y1 = y(gen);
+      // Short strokes as the tank draws most of them, and some long ones.
+      const double reach = i % 4 == 0 ? 1.0 : 0.1;
+      const double x2 = std::clamp(x1 + (x(gen) - w / 2.0) * reach, -0.49, w - 0.51);
+      const double y2 = std::clamp(y1 + (y(gen) - h / 2.0) * reach, -0.49, h - 0.51);
+      ASSERT_EQ(line_pixels(w, h, x1, y1, x2, y2), reference_line(w, h, x1, y1, x2, y2, 0xFFFF))
+          << w << " x " << h << ": (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+    }
   }
 }
 
