@@ -2,8 +2,11 @@
 # and the headless tank run are shared with brinelume-soak.
 add_library(brinelume_render_common STATIC
   ${CMAKE_CURRENT_LIST_DIR}/render_options.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/render_tank.cpp)
-target_link_libraries(brinelume_render_common PUBLIC brinelume_scene brinelume_headless PRIVATE CLI11::CLI11)
+  ${CMAKE_CURRENT_LIST_DIR}/render_tank.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/state_json.cpp)
+target_include_directories(brinelume_render_common PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(brinelume_render_common PUBLIC brinelume_scene brinelume_headless nlohmann_json::nlohmann_json
+  PRIVATE CLI11::CLI11)
 
 add_executable(brinelume-render
   ${CMAKE_CURRENT_LIST_DIR}/brinelume_render.cpp

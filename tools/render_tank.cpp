@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "scene/scene.h"
-#include "tank/state_json.h"
+#include "tools/state_json.h"
 
 namespace brinelume::render {
 

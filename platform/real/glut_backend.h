@@ -18,7 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/real/error_prompt.h"
-#include "platform/real/sound_mixer.h"
+#include "platform/sound/sound_mixer.h"
 #include "platform/real/x_input.h"
 
 namespace brinelume {

@@ -18,7 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_queue.h"
-#include "platform/real/sound_mixer.h"
+#include "platform/sound/sound_mixer.h"
 
 namespace brinelume {
 

@@ -17,7 +17,7 @@
 #include "hooks_rig.h"
 #include "platform/picture.h"
 #include "scene/scene_rig.h"
-#include "tank/state_json.h"
+#include "tools/state_json.h"
 
 namespace brinelume::test {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/real/sound_mixer.h"
+#include "platform/sound/sound_mixer.h"
 #include "platform/real/x_input.h"
 
 namespace brinelume {

@@ -3,7 +3,7 @@
 #include <regex>
 #include <set>
 
-#include "tank/state_json.h"
+#include "tools/state_json.h"
 #include "scene_rig.h"
 
 namespace brinelume::test {

@@ -1,6 +1,6 @@
 // The tank's shared variables as JSON, one row per variable in the order of
 // tank.h, each under its own name.
-#include "tank/state_json.h"
+#include "tools/state_json.h"
 
 namespace brinelume {
 

@@ -1,6 +1,6 @@
 // SDL2_mixer behind the sound handles: a float mix, one channel and one gain
 // effect per sound, looping without rewinds, the device opened with the first sound.
-#include "platform/real/sound_mixer.h"
+#include "platform/sound/sound_mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
