@@ -1,12 +1,16 @@
 // What a backend supplies to the platform layer: the display, the clock, the
 // keyboard and mouse, sound, and the answer to an error prompt.
 //
-// Three backends exist: the real one (a freeglut window over OpenGL, raw mouse
-// motion, SDL2_mixer, the system's local time), its Windows counterpart
-// (platform/windows: a GDI window, raw input, the same SDL2_mixer sound) and
-// the headless one (an off-screen surface, a virtual clock, scripted input
-// and recorded sound).
-// The tank's logic sees neither; it talks to Platform.
+// Two kinds exist. The desktop backends stand on one core (platform/desktop:
+// the input queue, SDL2_mixer sound, the waits with the display's own
+// refresh before the first frame, the error prompt's question, answer and
+// keys), each with a driver for its own system: the X one (platform/real: a
+// freeglut window over OpenGL, XInput 2 keys and raw mouse motion, the local
+// time) and the Windows one (platform/windows: a GDI window, raw input, the
+// local time, a message box for the prompt). The headless backend
+// (platform/headless) has an off-screen surface, a virtual clock, scripted
+// input and recorded sound.
+// The tank's logic sees none of them; it talks to Platform.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// The real backend's window and loop: freeglut driven one event round at a
+// The X driver's window and loop: freeglut driven one event round at a
 // time, the screen as one nearest-neighbour texture over the whole window,
-// the refresh before the first frame, waits that sleep on both X
-// connections, the local clock, the modal error prompt and the fast exit.
+// sleeps that wake on both X connections, the local clock, the prompt's box
+// over the screen and the fast exit.
 #include "platform/real/glut_backend.h"
 
 #include <GL/freeglut.h>
@@ -24,8 +24,6 @@ namespace brinelume {
 GlutBackend* GlutBackend::instance_ = nullptr;
 
 namespace {
-
-constexpr double refresh_period = 0.032;  // the display's own refresh before the first frame
 
 // Turns off waiting for the vertical blank, so a frame shows when presented
 // and the tank's own pacing is the only one.
@@ -155,15 +153,6 @@ void GlutBackend::ensure_window() {
 
   input_.watch_window(glXGetCurrentDrawable());
   apply_cursor();
-}
-
-void GlutBackend::attach_screen(const Surface& screen) {
-  screen_ = &screen;
-  ensure_window();
-  if (!presented_) {
-    draw(true);
-    last_refresh_ = monotonic_seconds();
-  }
 }
 
 void GlutBackend::request_fullscreen() {
@@ -297,39 +286,6 @@ LocalTime GlutBackend::local_time() {
   return result;
 }
 
-double GlutBackend::monotonic_seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-}
-
-void GlutBackend::wait_until(double t) {
-  for (;;) {
-    pump_events();
-    const double now = monotonic_seconds();
-    const bool refreshing = !presented_ && screen_ && window_;
-    if (refreshing && now - last_refresh_ >= refresh_period) {
-      draw(true);
-      last_refresh_ = now;
-    }
-    if (now >= t) return;
-    sleep_until_input(refreshing ? std::min(t, last_refresh_ + refresh_period) : t);
-  }
-}
-
-void GlutBackend::queue_key(std::string text) {
-  if (!prompt_) {
-    queued_.push_key(std::move(text));
-    return;
-  }
-  // The prompt answers: Y or Enter for Yes, N or Escape for No.
-  if (text == "y" || text == "Y" || text == "\r" || text == "\n") prompt_->answer = true;
-  if (text == "n" || text == "N" || text == "\x1b") prompt_->answer = false;
-}
-
-void GlutBackend::queue_motion(MouseMotion motion) {
-  // The prompt is modal: the tank sees no movement made while it is up.
-  if (!prompt_) queued_.push_motion(motion);
-}
-
 void GlutBackend::place_prompt() {
   const Surface& box = prompt_->box.image();
   prompt_->scale = std::max(1, std::min(window_width_ / 2 / std::max(1, box.width()), window_height_ / 540));
@@ -337,26 +293,19 @@ void GlutBackend::place_prompt() {
   prompt_->top = (window_height_ - box.height() * prompt_->scale) / 2;
 }
 
-bool GlutBackend::ask_continue(int code, const std::string& text) {
-  std::fprintf(stderr, "brinelume: error %d: %s. Continue? (Yes/No) ", code, text.c_str());
-  std::fflush(stderr);
+bool GlutBackend::show_prompt(int code, const std::string& text) {
   ensure_window();
-  prompt_ = std::make_unique<Prompt>(Prompt{ErrorPrompt(code, text), std::nullopt, 0, 0, 1});
+  prompt_ = std::make_unique<Prompt>(Prompt{ErrorPrompt(code, text), 0, 0, 1});
   place_prompt();
   // A new box always differs in size from the last, so the texture is made anew.
   prompt_texture_width_ = prompt_texture_height_ = 0;
   upload(prompt_texture_, prompt_->box.image(), prompt_texture_width_, prompt_texture_height_);
   apply_cursor();
   draw(!presented_);
-  while (!prompt_->answer) {
-    pump_events();
-    if (!prompt_->answer) sleep_until_input(monotonic_seconds() + 0.05);
-  }
-  const bool answer = *prompt_->answer;
+  const bool answer = wait_for_answer();
   prompt_.reset();
   apply_cursor();
   draw(false);
-  std::fprintf(stderr, "%s\n", answer ? "Yes" : "No");
   return answer;
 }
 
@@ -398,11 +347,11 @@ void GlutBackend::on_mouse(int button, int state, int x, int y) {
     if (button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
     const int px = x - prompt->left, py = y - prompt->top;
     if (px < 0 || py < 0) return;
-    if (auto answer = prompt->box.click(px / prompt->scale, py / prompt->scale)) prompt->answer = answer;
+    if (auto answer = prompt->box.click(px / prompt->scale, py / prompt->scale)) instance_->answer_prompt(*answer);
     return;
   }
   // Buttons and the wheel move nothing: an event with no movement.
-  instance_->queued_.push_motion(MouseMotion{});
+  instance_->queue_motion(MouseMotion{});
 }
 
 void GlutBackend::on_motion(int x, int y) {

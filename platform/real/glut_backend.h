@@ -1,29 +1,28 @@
-// The real backend: a full-screen freeglut window over OpenGL, keyboard and
-// raw mouse input, SDL2_mixer sound and the system's clock.
+// The real backend's X driver over the desktop core (platform/desktop): a
+// full-screen freeglut window over OpenGL, keyboard and raw mouse input
+// through XInput 2, and the system's local time.
 //
 // The tank's logic owns the loop: freeglut is driven one glutMainLoopEvent at
-// a time from present_frame, wait_until and the error prompt. The screen
-// surface is uploaded into one texture and drawn as a single quad stretched
-// over the whole window, each axis on its own, nearest neighbour. Until the
-// first present_frame the window refreshes the surface by itself about every
-// 32 ms while the tank waits; afterwards it changes only when a frame is
-// presented (an expose redraws the last presented frame).
+// a time from present_frame, the core's waits and the error prompt. The
+// screen surface is uploaded into one texture and drawn as a single quad
+// stretched over the whole window, each axis on its own, nearest neighbour.
+// Until the first present_frame the core has the surface shown about every
+// 32 ms while the tank waits; afterwards the window changes only when a
+// frame is presented (an expose redraws the last presented frame). The
+// error prompt is a box drawn over the screen in the window itself.
 #pragma once
 
-#include <chrono>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/desktop/desktop_backend.h"
 #include "platform/real/error_prompt.h"
-#include "platform/sound/sound_mixer.h"
 #include "platform/real/x_input.h"
 
 namespace brinelume {
 
-class GlutBackend : public Backend {
+class GlutBackend : public DesktopBackend {
  public:
   // Opens the display; ends the program with a message when there is none.
   GlutBackend();
@@ -31,45 +30,34 @@ class GlutBackend : public Backend {
   GlutBackend(const GlutBackend&) = delete;
   GlutBackend& operator=(const GlutBackend&) = delete;
 
-  void attach_screen(const Surface& screen) override;
   void request_fullscreen() override;
   void hide_mouse_cursor() override;
   void show_mouse_cursor() override;
   void present_frame() override;
 
   LocalTime local_time() override;
-  double monotonic_seconds() override;
-  void wait_until(double t) override;
 
-  std::string read_key() override { return queued_.read_key(); }
-  bool next_mouse_event() override { return queued_.next_mouse_event(); }
-  f32 event_movement_x() override { return queued_.movement_x(); }
-  f32 event_movement_y() override { return queued_.movement_y(); }
-
-  int32_t open_sound(const std::string& path) override { return sound_.open_sound(path); }
-  void set_sound_volume(int32_t handle, f32 volume) override { sound_.set_volume(handle, volume); }
-  void loop_sound(int32_t handle) override { sound_.loop(handle); }
-  void close_sound(int32_t handle) override { sound_.close(handle); }
-
-  bool ask_continue(int code, const std::string& text) override;
   [[noreturn]] void exit_program() override;
+
+ protected:
+  void open_window() override { ensure_window(); }
+  bool window_open() const override { return window_ != 0; }
+  void show_screen() override { draw(true); }
+  void pump_events() override;
+  void sleep_until_input(double deadline) override;
+  bool show_prompt(int code, const std::string& text) override;
 
  private:
   struct Prompt {
     ErrorPrompt box;
-    std::optional<bool> answer;
     int left = 0, top = 0, scale = 1;  // where the box lies in window pixels
   };
 
   void ensure_window();
   void apply_cursor();
-  void pump_events();
-  void sleep_until_input(double deadline);
   void draw(bool upload_screen);
   void upload(unsigned texture, const Surface& surface, int& width, int& height);
   void place_prompt();
-  void queue_key(std::string text);
-  void queue_motion(MouseMotion motion);
 
   // freeglut calls plain functions; there is one backend per process.
   static GlutBackend* instance_;
@@ -81,13 +69,9 @@ class GlutBackend : public Backend {
   static void on_motion(int x, int y);
   static void on_close();
 
-  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  const Surface* screen_ = nullptr;
   int window_ = 0;
   int window_width_ = 0, window_height_ = 0;
   bool cursor_hidden_ = false;
-  bool presented_ = false;       // after the first present_frame only frames change the display
-  double last_refresh_ = -1.0;   // monotonic time of the last refresh before that
   unsigned screen_texture_ = 0, prompt_texture_ = 0;
   int texture_width_ = 0, texture_height_ = 0;
   int prompt_texture_width_ = 0, prompt_texture_height_ = 0;
@@ -95,8 +79,6 @@ class GlutBackend : public Backend {
   std::optional<int> last_pointer_x_, last_pointer_y_;  // for motion without raw input
 
   XInput input_;
-  InputQueue queued_;
-  SoundMixer sound_;
 };
 
 }  // namespace brinelume

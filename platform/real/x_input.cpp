@@ -50,7 +50,7 @@ std::string key_text(uint32_t keysym, const std::string& characters) {
 
 bool XInput::open(KeySink keys, MotionSink motion) {
   key_sink_ = std::move(keys);
-  motion_sink_ = std::move(motion);
+  gate_.set_sink(std::move(motion));
   display_ = XOpenDisplay(nullptr);
   if (!display_) return false;
   // Raw events reach a root window selection from XInput 2.1 on.
@@ -122,7 +122,7 @@ int XInput::connection_fd() const { return display_ ? ConnectionNumber(display_)
 void XInput::watch_window(XWindowId window) {
   if (!display_) return;
   window_ = window;
-  select_window_events(!armed_);
+  select_window_events(!gate_.open());
   XFlush(display_);
 }
 
@@ -157,25 +157,12 @@ void XInput::handle(int event_type, const void* data) {
   switch (event_type) {
     case XI_RawMotion: {
       const auto* raw = static_cast<const XIRawEvent*>(data);
-      const MouseMotion motion = raw_motion(raw);
-      if (armed_) {
-        motion_sink_(motion);
-      } else {
-        // The core movement that arms the window arrives with the same time
-        // as its raw report, before or after it; keep only the latest time.
-        if (!unarmed_.empty() && unarmed_.back().time != raw->time) unarmed_.clear();
-        unarmed_.push_back(Raw{raw->time, motion});
-      }
+      gate_.raw(static_cast<uint32_t>(raw->time), raw_motion(raw));
       break;
     }
     case XI_Motion: {
-      if (armed_) break;
-      const auto* moved = static_cast<const XIDeviceEvent*>(data);
-      armed_ = true;
-      for (const Raw& raw : unarmed_) {
-        if (raw.time >= moved->time) motion_sink_(raw.motion);
-      }
-      unarmed_.clear();
+      if (gate_.open()) break;
+      gate_.pointer_moved(static_cast<uint32_t>(static_cast<const XIDeviceEvent*>(data)->time));
       select_window_events(false);
       break;
     }

@@ -5,11 +5,11 @@
 // mouse pushed against the screen edge still moves, and also while the window
 // is not in the foreground) and key presses on the tank's window, turned into
 // text through xkbcommon. Raw motion counts from the first pointer movement
-// over the window on; each raw report is one movement event.
+// over the window on (platform/desktop/motion_gate.h); each raw report is
+// one movement event.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,7 +23,8 @@ struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
 
-#include "platform/input_queue.h"
+#include "platform/desktop/input_queue.h"
+#include "platform/desktop/motion_gate.h"
 
 namespace brinelume {
 
@@ -56,10 +57,6 @@ class XInput {
   void pump();
 
  private:
-  struct Raw {
-    unsigned long time = 0;
-    MouseMotion motion;
-  };
   struct AxisModes {
     bool absolute_x = false, absolute_y = false;
     double last_x = 0, last_y = 0;
@@ -76,8 +73,7 @@ class XInput {
   _XDisplay* display_ = nullptr;
   int xi_opcode_ = 0;
   XWindowId window_ = 0;
-  bool armed_ = false;         // the pointer has moved over the window
-  std::deque<Raw> unarmed_;    // raw reports that may belong to that movement
+  MotionGate gate_;  // open once the pointer has moved over the window
   std::map<int, AxisModes> devices_;
   xkb_context* xkb_context_ = nullptr;
   int32_t keyboard_ = -1;  // the core keyboard's XKB device
@@ -85,7 +81,6 @@ class XInput {
   xkb_keymap* keymap_ = nullptr;
   xkb_state* key_state_ = nullptr;
   KeySink key_sink_;
-  MotionSink motion_sink_;
 };
 
 }  // namespace brinelume

@@ -1,26 +1,27 @@
-// The Windows backend's window and loop: messages handled one round at a
-// time, the screen shown by StretchDIBits with COLORONCOLOR (each window
-// pixel one surface pixel, unsmoothed, the axes stretched on their own),
-// raw mouse input, key texts named as on Linux, the refresh before the
-// first frame, waits that wake on messages, the local clock, the message
-// box prompt and the fast exit.
+// The Win32 driver's window and loop: messages handled one round at a time,
+// the screen shown by StretchDIBits with COLORONCOLOR (each window pixel one
+// surface pixel, unsmoothed, the axes stretched on their own), raw mouse
+// input behind the motion gate, key texts named as on Linux, sleeps that
+// wake on messages, the local clock, the message box prompt and the fast
+// exit.
 #include "platform/windows/win32_backend.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/surface.h"
+#include "platform/windows/windows_keys.h"
 
 namespace brinelume {
 namespace {
 
-constexpr double refresh_period = 0.032;  // the display's own refresh before the first frame
 constexpr wchar_t window_class[] = L"brinelume";
 
 Win32Backend* instance = nullptr;  // one backend per process
@@ -30,12 +31,10 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPAR
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-std::string utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(std::max(size, 0)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-  return out;
+// Every message the box's own loop takes passes here first.
+LRESULT CALLBACK prompt_filter(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == MSGF_DIALOGBOX && instance && instance->prompt_key(reinterpret_cast<MSG*>(lparam))) return 1;
+  return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
 std::wstring wide(const std::string& text) {
@@ -46,67 +45,23 @@ std::wstring wide(const std::string& text) {
   return out;
 }
 
-bool is_modifier_or_lock(unsigned key) {
-  switch (key) {
-    case VK_SHIFT: case VK_LSHIFT: case VK_RSHIFT:
-    case VK_CONTROL: case VK_LCONTROL: case VK_RCONTROL:
-    case VK_MENU: case VK_LMENU: case VK_RMENU:
-    case VK_LWIN: case VK_RWIN:
-    case VK_CAPITAL: case VK_NUMLOCK: case VK_SCROLL:
-    case VK_KANA: case VK_JUNJA: case VK_FINAL: case VK_KANJI:
-    case VK_CONVERT: case VK_NONCONVERT: case VK_ACCEPT: case VK_MODECHANGE:
-    case VK_PROCESSKEY:
-      return true;
-    default:
-      return false;
+// The message box of this thread: the one window of the dialog class.
+BOOL CALLBACK find_box(HWND window, LPARAM found) {
+  wchar_t name[16] = {};
+  if (GetClassNameW(window, name, 16) && std::wstring(name) == L"#32770") {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
   }
-}
-
-// The X names of the keys that type no character.
-const char* key_name(unsigned key) {
-  switch (key) {
-    case VK_LEFT: return "Left";
-    case VK_UP: return "Up";
-    case VK_RIGHT: return "Right";
-    case VK_DOWN: return "Down";
-    case VK_PRIOR: return "Prior";
-    case VK_NEXT: return "Next";
-    case VK_HOME: return "Home";
-    case VK_END: return "End";
-    case VK_INSERT: return "Insert";
-    case VK_CLEAR: return "Begin";
-    case VK_PAUSE: return "Pause";
-    case VK_SNAPSHOT: return "Print";
-    case VK_APPS: return "Menu";
-    case VK_HELP: return "Help";
-    case VK_SELECT: return "Select";
-    case VK_EXECUTE: return "Execute";
-    case VK_CANCEL: return "Cancel";
-    default: return nullptr;
-  }
+  return TRUE;
 }
 
 }  // namespace
-
-std::string windows_key_text(unsigned virtual_key, const std::wstring& characters) {
-  if (is_modifier_or_lock(virtual_key)) return {};
-  // Delete types DEL on X; Windows gives it no character.
-  if (virtual_key == VK_DELETE) return "\x7f";
-  if (!characters.empty()) return utf8(characters);
-  if (virtual_key >= VK_F1 && virtual_key <= VK_F24) return std::string("F").append(std::to_string(virtual_key - VK_F1 + 1));
-  if (const char* name = key_name(virtual_key)) return name;
-  return std::string("Key").append(std::to_string(virtual_key));
-}
 
 Win32Backend::Win32Backend() {
   instance = this;
   SetProcessDPIAware();  // the window's pixels are the display's
   timeBeginPeriod(1);    // waits to the millisecond
-  LARGE_INTEGER frequency, now;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&now);
-  counter_period_ = 1.0 / static_cast<double>(frequency.QuadPart);
-  counter_start_ = now.QuadPart;
+  gate_.set_sink([this](MouseMotion motion) { queue_motion(motion); });
 
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
@@ -141,35 +96,32 @@ void Win32Backend::ensure_window() {
     std::exit(1);
   }
   window_ = window;
+  // No input method: letters reach the tank as keys, and no composition
+  // window opens over it.
+  ImmAssociateContextEx(window, nullptr, 0);
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
 
   // Raw input reports the mouse's own motion, also where the pointer stands
-  // at the edge of the screen.
+  // at the edge of the screen, and also while another window is in front.
   RAWINPUTDEVICE mouse{};
   mouse.usUsagePage = 0x01;  // generic desktop
   mouse.usUsage = 0x02;      // mouse
+  mouse.dwFlags = RIDEV_INPUTSINK;
   mouse.hwndTarget = window;
   raw_mouse_ = RegisterRawInputDevices(&mouse, 1, sizeof mouse) != FALSE;
+  // Showing the window may report the pointer's arrival under it as a
+  // movement (wine does, with a raw report of the pointer's whole position):
+  // that is no movement of the mouse. Positions count from where the
+  // pointer stands once those first messages are handled.
+  pump_events();
   POINT pointer;
   if (GetCursorPos(&pointer)) {
-    pointer_x_ = pointer.x;
-    pointer_y_ = pointer.y;
-    have_pointer_ = true;
+    pointer_x_ = absolute_x_ = pointer.x;
+    pointer_y_ = absolute_y_ = pointer.y;
+    have_pointer_ = have_absolute_ = true;
   }
-  // Showing the window may report the pointer's arrival under it as a
-  // movement (wine does); the mouse counts from when the window is up.
-  pump_messages();
-  queued_.drop_motions();
-}
-
-void Win32Backend::attach_screen(const Surface& screen) {
-  screen_ = &screen;
-  ensure_window();
-  if (!presented_) {
-    redraw();
-    last_refresh_ = monotonic_seconds();
-  }
+  settled_ = true;
 }
 
 void Win32Backend::request_fullscreen() {
@@ -180,7 +132,7 @@ void Win32Backend::request_fullscreen() {
   const RECT& area = monitor.rcMonitor;
   SetWindowPos(static_cast<HWND>(window_), HWND_TOP, area.left, area.top, area.right - area.left,
                area.bottom - area.top, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-  pump_messages();
+  pump_events();
 }
 
 void Win32Backend::hide_mouse_cursor() {
@@ -190,7 +142,7 @@ void Win32Backend::hide_mouse_cursor() {
   SetCursor(nullptr);
   // Under wine the change reaches the display through the window's messages,
   // and start-up may take seconds before it handles them again.
-  pump_messages();
+  pump_events();
 }
 
 void Win32Backend::show_mouse_cursor() {
@@ -198,14 +150,14 @@ void Win32Backend::show_mouse_cursor() {
   while (ShowCursor(TRUE) < 0) {
   }
   SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
-  pump_messages();
+  pump_events();
 }
 
 void Win32Backend::present_frame() {
   ensure_window();
   presented_ = true;
   redraw();
-  pump_messages();
+  pump_events();
 }
 
 // Copies the screen into what the window shows and paints it at once.
@@ -246,12 +198,23 @@ void Win32Backend::paint(void* device_context) {
                 shown_.data(), &bitmap, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void Win32Backend::pump_messages() {
+void Win32Backend::pump_events() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) exit_program();
-    // No TranslateMessage: key_down makes the key text itself.
+    // No TranslateMessage: key_text makes the key text itself.
     DispatchMessageW(&message);
+  }
+}
+
+void Win32Backend::sleep_until_input(double deadline) {
+  // Whole milliseconds of sleep, the last one spent yielding, so a frame is
+  // not late by the timer's grain.
+  const double wait_ms = std::clamp((deadline - monotonic_seconds()) * 1000.0 - 1.0, 0.0, 50.0);
+  if (wait_ms >= 1.0) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wait_ms), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  } else {
+    Sleep(0);
   }
 }
 
@@ -269,43 +232,27 @@ LocalTime Win32Backend::local_time() {
   return result;
 }
 
-double Win32Backend::monotonic_seconds() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart - counter_start_) * counter_period_;
-}
-
-void Win32Backend::wait_until(double t) {
-  for (;;) {
-    pump_messages();
-    const double now = monotonic_seconds();
-    const bool refreshing = !presented_ && screen_ && window_;
-    if (refreshing && now - last_refresh_ >= refresh_period) {
-      redraw();
-      last_refresh_ = now;
-    }
-    if (now >= t) return;
-    const double deadline = refreshing ? std::min(t, last_refresh_ + refresh_period) : t;
-    // Whole milliseconds of sleep, the last one spent yielding, so a frame
-    // is not late by the timer's grain.
-    const double wait_ms = std::clamp((deadline - now) * 1000.0 - 1.0, 0.0, 50.0);
-    if (wait_ms >= 1.0) {
-      MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wait_ms), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    } else {
-      Sleep(0);
-    }
-  }
-}
-
-void Win32Backend::key_down(unsigned virtual_key, intptr_t lparam) {
+std::string Win32Backend::key_text(unsigned virtual_key, intptr_t lparam) {
   BYTE state[256];
   GetKeyboardState(state);
-  wchar_t typed[8] = {};
-  const UINT scan = static_cast<UINT>((lparam >> 16) & 0xFF);
-  int count = ToUnicode(virtual_key, scan, state, typed, 8, 0);
-  if (count < 0) count = 1;  // a dead key: its own character
-  std::string text = windows_key_text(virtual_key, std::wstring(typed, static_cast<size_t>(std::max(count, 0))));
-  if (!text.empty()) queued_.push_key(std::move(text));
+  const unsigned scan = static_cast<unsigned>((lparam >> 16) & 0xFF) | ((lparam & (1 << 24)) ? 0xE000u : 0u);
+  const unsigned behind = virtual_key == VK_PROCESSKEY && window_ ? ImmGetVirtualKey(static_cast<HWND>(window_)) : 0;
+  return windows_key_text(virtual_key, scan, behind, state);
+}
+
+// A position of the pointer over the window, in screen pixels: the first
+// one that differs from where the pointer stood opens the motion gate;
+// without raw input the steps between positions are the movement.
+void Win32Backend::pointer_at(long x, long y) {
+  if (!settled_) return;
+  const bool moved = !have_pointer_ || x != pointer_x_ || y != pointer_y_;
+  if (!raw_mouse_ && have_pointer_ && moved) {
+    queue_motion(MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)});
+  }
+  pointer_x_ = x;
+  pointer_y_ = y;
+  have_pointer_ = true;
+  if (moved) gate_.pointer_moved(static_cast<uint32_t>(GetMessageTime()));
 }
 
 void Win32Backend::raw_input(intptr_t lparam) {
@@ -317,6 +264,7 @@ void Win32Backend::raw_input(intptr_t lparam) {
   const RAWINPUT& input = *reinterpret_cast<const RAWINPUT*>(buffer.data());
   if (input.header.dwType != RIM_TYPEMOUSE) return;
   const RAWMOUSE& mouse = input.data.mouse;
+  const uint32_t time = static_cast<uint32_t>(GetMessageTime());
   MouseMotion step;
   if (mouse.usFlags & MOUSE_MOVE_ABSOLUTE) {
     // Tablets and remote desktops report positions: their steps are the movement.
@@ -327,16 +275,16 @@ void Win32Backend::raw_input(intptr_t lparam) {
     const int height = GetSystemMetrics(virtual_desktop ? SM_CYVIRTUALSCREEN : SM_CYSCREEN);
     const long x = left + MulDiv(mouse.lLastX, width, 65535);
     const long y = top + MulDiv(mouse.lLastY, height, 65535);
-    if (have_pointer_) step = MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)};
-    pointer_x_ = x;
-    pointer_y_ = y;
-    have_pointer_ = true;
+    if (have_absolute_) step = MouseMotion{static_cast<f32>(x - absolute_x_), static_cast<f32>(y - absolute_y_)};
+    absolute_x_ = x;
+    absolute_y_ = y;
+    have_absolute_ = true;
   } else {
     step = MouseMotion{static_cast<f32>(mouse.lLastX), static_cast<f32>(mouse.lLastY)};
   }
-  if (step.dx != 0.0f || step.dy != 0.0f) queued_.push_motion(step);
+  if (step.dx != 0.0f || step.dy != 0.0f) gate_.raw(time, step);
   // Buttons and the wheel move nothing: an event with no movement.
-  if (mouse.usButtonFlags != 0) queued_.push_motion(MouseMotion{});
+  if (mouse.usButtonFlags != 0) queue_motion(MouseMotion{});
 }
 
 intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -357,33 +305,28 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
       return 1;  // the picture covers the whole window
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) {
-        SetCursor(cursor_hidden_ && !prompt_up_ ? nullptr : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+        SetCursor(cursor_hidden_ && !prompt_up() ? nullptr : LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
         return TRUE;
       }
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      // The prompt is modal: the tank sees no input made while it is up.
-      if (!prompt_up_) key_down(static_cast<unsigned>(wparam), lparam);
+      if (std::string text = key_text(static_cast<unsigned>(wparam), lparam); !text.empty()) queue_key(std::move(text));
       return 0;
     case WM_SYSCHAR:
     case WM_SYSKEYUP:
       return 0;  // no menu on Alt or F10
     case WM_INPUT:
-      if (!prompt_up_) raw_input(lparam);
+      raw_input(lparam);
       break;  // DefWindowProc cleans up
-    case WM_MOUSEMOVE:
-      if (!raw_mouse_ && !prompt_up_) {
-        const long x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-        if (have_pointer_) queued_.push_motion(MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)});
-        pointer_x_ = x;
-        pointer_y_ = y;
-        have_pointer_ = true;
-      }
+    case WM_MOUSEMOVE: {
+      const DWORD at = GetMessagePos();
+      pointer_at(static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)));
       return 0;
+    }
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_XBUTTONDOWN:
     case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
-      if (!raw_mouse_ && !prompt_up_) queued_.push_motion(MouseMotion{});
+      if (!raw_mouse_) queue_motion(MouseMotion{});
       return 0;
     case WM_CLOSE:
       exit_program();
@@ -393,23 +336,43 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-bool Win32Backend::ask_continue(int code, const std::string& text) {
-  std::fprintf(stderr, "brinelume: error %d: %s. Continue? (Yes/No) ", code, text.c_str());
-  std::fflush(stderr);
+bool Win32Backend::prompt_key(void* message_pointer) {
+  const MSG& message = *static_cast<const MSG*>(message_pointer);
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      // The core's answer keys, and no others: Tab, Space and the arrows
+      // do not move or press the box's buttons.
+      std::string text = key_text(static_cast<unsigned>(message.wParam), message.lParam);
+      if (!text.empty()) queue_key(std::move(text));
+      if (prompt_answered()) {
+        HWND box = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), find_box, reinterpret_cast<LPARAM>(&box));
+        if (box) PostMessageW(box, WM_COMMAND, *prompt_answered() ? IDYES : IDNO, 0);
+      }
+      return true;
+    }
+    case WM_KEYUP: case WM_SYSKEYUP:
+    case WM_CHAR: case WM_SYSCHAR: case WM_DEADCHAR: case WM_SYSDEADCHAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Win32Backend::show_prompt(int code, const std::string& text) {
   ensure_window();
-  prompt_up_ = true;
   const bool hidden = cursor_hidden_;
   if (hidden) show_mouse_cursor();
   std::string lines = "Error ";
   lines.append(std::to_string(code)).append("\n").append(text).append("\n\nContinue?");
   const std::wstring message = wide(lines);
+  HHOOK filter = SetWindowsHookExW(WH_MSGFILTER, prompt_filter, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(static_cast<HWND>(window_), message.c_str(), L"brinelume",
                                  MB_YESNO | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
+  if (filter) UnhookWindowsHookEx(filter);
   if (hidden) hide_mouse_cursor();
-  prompt_up_ = false;
-  const bool yes = answer == IDYES;
-  std::fprintf(stderr, "%s\n", yes ? "Yes" : "No");
-  return yes;
+  return answer == IDYES;
 }
 
 void Win32Backend::exit_program() {

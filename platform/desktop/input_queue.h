@@ -1,7 +1,8 @@
-// The keys and mouse events a real backend has taken from the system and the
-// tank has not read yet, each kind in the order it came, and the mouse event
-// the tank advanced to last. A backend fills it from its event handlers; the
-// tank reads it through read_key, next_mouse_event and the movements.
+// The keys and mouse events a desktop backend has taken from the system and
+// the tank has not read yet, each kind in the order it came, and the mouse
+// event the tank advanced to last. The desktop core fills it from its
+// driver's event handlers; the tank reads it through read_key,
+// next_mouse_event and the movements.
 #pragma once
 
 #include <deque>
@@ -21,7 +22,6 @@ class InputQueue {
  public:
   void push_key(std::string text) { keys_.push_back(std::move(text)); }
   void push_motion(MouseMotion motion) { motions_.push_back(motion); }
-  void drop_motions() { motions_.clear(); }
 
   // The next key's text, empty when none is waiting.
   std::string read_key() {
