@@ -69,21 +69,23 @@ fi
 jobs=$(nproc)
 
 # The Windows programs and the zip in build-win: the libraries first (kept
-# between runs), then a fresh wine prefix, then the cross build.
+# between runs), then a fresh wine prefix, then the cross build, whose
+# generators of the demo assets are built for this machine and run here.
+# build_windows ON also builds the programs the wine tests run beside the zip.
 build_windows() {
   BRINELUME_JOBS=$jobs bash scripts/windows_libraries.sh build-win
   if [ ! -d build-win/wineprefix ]; then
     WINEPREFIX=$top/build-win/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i
   fi
   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$top/build-win/winlibs/prefix" -DBRINELUME_TESTS=OFF -DBRINELUME_BENCH=OFF
+    -DCMAKE_PREFIX_PATH="$top/build-win/winlibs/prefix" -DBRINELUME_TESTS="$1" -DBRINELUME_BENCH=OFF
   cmake --build build-win -j "$jobs"
 }
 
 case "$mode" in
   windows)
-    build_windows
-    echo "Windows zip: $top/build-win/brinelume-windows.zip (unpack into C:\\brinelume\\)"
+    build_windows OFF
+    echo "Windows zip: $top/build-win/brinelume-windows.zip (unpack into C:\\)"
     ;;
   run|build)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRINELUME_TESTS=OFF -DBRINELUME_BENCH=OFF
@@ -92,7 +94,7 @@ case "$mode" in
     ;;
   test)
     # The test build is a debug build with address and undefined-behaviour sanitizers.
-    build_windows
+    build_windows ON
     cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRINELUME_SANITIZE=ON -DBRINELUME_BENCH=OFF \
       -DBRINELUME_WINDOWS_BUILD="$top/build-win"
     cmake --build build-test -j "$jobs"
