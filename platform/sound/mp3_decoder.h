@@ -20,12 +20,14 @@
 
 namespace brinelume {
 
-// The first three minutes of a sound are kept; a longer sound loops after
-// them. In the mixer's 44.1 kHz stereo float that is 63.5 MB a sound.
-inline constexpr long sound_seconds_kept = 180;
-// MPEG data read after the ID3v2 tag: three minutes at the highest bit rate
-// any layer allows (448 kbit/s) is about 10 MB.
-inline constexpr std::uint64_t sound_bytes_read = std::uint64_t{32} << 20;
+// The first two minutes of a sound are kept; a longer sound loops after
+// them. In the mixer's 44.1 kHz stereo float that is 42.3 MB a sound, and
+// decoding and resampling the dearest file (48 kHz stereo at 320 kbit/s)
+// takes about 0.35 s.
+inline constexpr long sound_seconds_kept = 120;
+// MPEG data read after the ID3v2 tag: two minutes at the highest bit rate
+// any layer allows (448 kbit/s) is 6.7 MB.
+inline constexpr std::uint64_t sound_bytes_read = std::uint64_t{16} << 20;
 
 struct SoundFormat {
   long rate = 0;     // frames a second: one of MPEG's nine rates

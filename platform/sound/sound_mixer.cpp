@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "platform/sound/mp3_decoder.h"
 
@@ -70,20 +69,18 @@ class MixerFormatSink : public SampleSink {
 
   bool start(const SoundFormat& from) override {
     input_ = from;
-    input_frame_bytes_ = sizeof(float) * static_cast<std::size_t>(from.channels);
     stream_ = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(from.channels), static_cast<int>(from.rate), format_,
                                  static_cast<Uint8>(channels_), rate_);
     if (!stream_) return false;
+    staged_.reserve(batch_frames * 2 * static_cast<std::size_t>(from.channels));
     // A second beyond the limit covers what the resampler adds.
     out_.reserve(static_cast<std::size_t>(rate_) * (sound_seconds_kept + 1) * frame_bytes());
     return true;
   }
   bool take(const float* samples, std::size_t frames) override {
-    if (frames == 0) return true;
-    if (frames > static_cast<std::size_t>(std::numeric_limits<int>::max()) / input_frame_bytes_) return false;
-    if (SDL_AudioStreamPut(stream_, samples, static_cast<int>(frames * input_frame_bytes_)) != 0) return false;
+    staged_.insert(staged_.end(), samples, samples + frames * static_cast<std::size_t>(input_.channels));
     input_frames_ += frames;
-    return drain();
+    return staged_.size() < batch_frames * static_cast<std::size_t>(input_.channels) || put_staged();
   }
   // What the stream still holds once the decoder is done. The stream's
   // flush keeps back the resampler's last few hundred frames, so a tenth of
@@ -91,10 +88,8 @@ class MixerFormatSink : public SampleSink {
   // to its own length at the mixer's rate.
   void finish() {
     if (!stream_) return;
-    const std::vector<float> silence(static_cast<std::size_t>(input_.rate / 10 * input_.channels), 0.0f);
-    if (SDL_AudioStreamPut(stream_, silence.data(), static_cast<int>(silence.size() * sizeof(float))) == 0 &&
-        SDL_AudioStreamFlush(stream_) == 0)
-      drain();
+    staged_.resize(staged_.size() + static_cast<std::size_t>(input_.rate / 10 * input_.channels), 0.0f);
+    if (put_staged() && SDL_AudioStreamFlush(stream_) == 0) drain();
     const std::uint64_t frames =
         (input_frames_ * static_cast<std::uint64_t>(rate_) + static_cast<std::uint64_t>(input_.rate) / 2) /
         static_cast<std::uint64_t>(input_.rate);
@@ -105,6 +100,16 @@ class MixerFormatSink : public SampleSink {
   }
 
  private:
+  // The stream resamples a decoded frame at a time at twice the cost of
+  // larger pieces, so the samples go in a few thousand frames at once.
+  static constexpr std::size_t batch_frames = 8192;
+
+  bool put_staged() {
+    const bool put =
+        SDL_AudioStreamPut(stream_, staged_.data(), static_cast<int>(staged_.size() * sizeof(float))) == 0;
+    staged_.clear();
+    return put && drain();
+  }
   // Moves what the stream has ready into the buffer; false once it is full.
   bool drain() {
     for (;;) {
@@ -124,7 +129,7 @@ class MixerFormatSink : public SampleSink {
   int channels_, rate_;
   std::vector<unsigned char>& out_;
   SoundFormat input_;
-  std::size_t input_frame_bytes_ = sizeof(float);
+  std::vector<float> staged_;
   std::uint64_t input_frames_ = 0;
   SDL_AudioStream* stream_ = nullptr;
 };

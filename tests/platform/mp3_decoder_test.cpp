@@ -149,7 +149,7 @@ TEST(Mp3Decoder, FilesOf4To11BytesHoldNoAudio) {
       EXPECT_FALSE(from_memory(start.substr(0, length)).decoded) << start.substr(0, 4) << " cut to " << length;
 }
 
-// Forty minutes of frames: exactly the first three minutes are decoded.
+// Forty minutes of frames: exactly the minutes kept are decoded.
 TEST(Mp3Decoder, KeepsTheFirstMinutesOfALongSound) {
   const std::string forty_minutes = silent_mp3(frames_for(40 * 60));
   const Outcome got = from_memory(forty_minutes);
@@ -158,7 +158,7 @@ TEST(Mp3Decoder, KeepsTheFirstMinutesOfALongSound) {
 }
 
 // Frames between ID3 tags of 100 KB each: the tags are skipped by reading
-// them, and reading ends at the bound, long before three minutes of audio.
+// them, and reading ends at the bound, long before the minutes kept.
 TEST(Mp3Decoder, ReadsNoMoreThanItsBound) {
   const std::string frame = silent_mp3(1);
   const std::string tag = id3v2_header(4, 0, 100 * 1024) + std::string(100 * 1024, '\0');

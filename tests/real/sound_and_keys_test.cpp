@@ -191,7 +191,7 @@ TEST_F(SoundMixerTest, VolumeIsAnExactLinearGain) {
 }
 
 // The mixer keeps a sound in its own format, 44.1 kHz stereo float: a
-// 48 kHz file is resampled, and a long one keeps its first three minutes.
+// 48 kHz file is resampled, and a long one keeps its first minutes.
 TEST_F(SoundMixerTest, KeepsTheFirstMinutesInTheMixersFormat) {
   struct Case {
     const char* name;
