@@ -96,25 +96,15 @@ const std::string& noise_48k_stereo() {
 
 std::string demo_ambient() { return (fs::path(BRINELUME_TEST_ASSETS) / "sounds/fishtank_bubbles.mp3").string(); }
 
-class CountingSink : public SampleSink {
- public:
-  bool start(const SoundFormat&) override { return true; }
-  bool take(const float*, std::size_t frames) override {
-    frames_ += frames;
-    return true;
-  }
-  std::uint64_t frames_ = 0;
-};
-
 void decode(benchmark::State& state, const std::string& path) {
   if (path.empty()) {
     state.SkipWithError("no lame to make the file");
     return;
   }
   for (auto _ : state) {
-    CountingSink sink;
+    FrameCounter sink;
     benchmark::DoNotOptimize(decode_mp3_file(path, sink));
-    benchmark::DoNotOptimize(sink.frames_);
+    benchmark::DoNotOptimize(sink.frames());
   }
   bench::report_vs_frame_copy(state);
 }

@@ -23,20 +23,6 @@ namespace {
 
 constexpr double seconds_per_day = 86400.0;
 
-// Counts what the decoder gives and keeps none of it.
-class CountingSink : public SampleSink {
- public:
-  bool start(const SoundFormat&) override { return true; }
-  bool take(const float*, std::size_t frames) override {
-    frames_ += frames;
-    return true;
-  }
-  std::uint64_t frames() const { return frames_; }
-
- private:
-  std::uint64_t frames_ = 0;
-};
-
 // The names of the keys that give no key text when pressed alone.
 bool gives_no_key_text(std::string_view name) {
   static constexpr std::array<std::string_view, 23> silent = {
@@ -142,8 +128,8 @@ bool HeadlessBackend::next_mouse_event() {
 }
 
 int32_t HeadlessBackend::open_sound(const std::string& path) {
-  CountingSink sink;
-  if (!decode_mp3_file(path, sink) || sink.frames() == 0) return 0;
+  FrameCounter counter;
+  if (!decode_mp3_file(path, counter)) return 0;
   const int32_t handle = next_sound_++;
   SoundState& state = sounds_[handle];
   state.path = path;

@@ -45,6 +45,20 @@ class SampleSink {
   virtual bool take(const float* samples, std::size_t frames) = 0;
 };
 
+// Counts the frames it is given and keeps none of them.
+class FrameCounter : public SampleSink {
+ public:
+  bool start(const SoundFormat&) override { return true; }
+  bool take(const float*, std::size_t frames) override {
+    frames_ += frames;
+    return true;
+  }
+  std::uint64_t frames() const { return frames_; }
+
+ private:
+  std::uint64_t frames_ = 0;
+};
+
 // True when at least one frame of audio reached the sink.
 bool decode_mp3(std::span<const unsigned char> bytes, SampleSink& sink);
 // The same from a file. Only a regular file is read (a pipe would block the
