@@ -81,15 +81,15 @@ inline std::string wav_declaring_gigabytes() {
                        static_cast<char>(v >> 24)};
   };
   auto le16 = [](std::uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
-  return "RIFF" + le32(0xFFFFFFF0u) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(2) + le32(44100) +
-         le32(44100 * 4) + le16(4) + le16(16) + "data" + le32(0xFFFFFFE0u) + std::string(64, '\x10');
+  return "RIFF" + le32(0xFFFFFFF0u) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(2) + le32(44100) + le32(44100 * 4) +
+         le16(4) + le16(16) + "data" + le32(0xFFFFFFE0u) + std::string(64, '\x10');
 }
 
 inline std::string aiff_declaring_gigabytes() {
   // COMM: 2 channels, 2^32 - 1 frames, 16 bits, 44100 Hz as an 80-bit float.
   const std::string rate_44100("\x40\x0E\xAC\x44\x00\x00\x00\x00\x00\x00", 10);
-  const std::string comm = "COMM" + be32(18) + std::string("\x00\x02", 2) + be32(0xFFFFFFFFu) +
-                           std::string("\x00\x10", 2) + rate_44100;
+  const std::string comm =
+      "COMM" + be32(18) + std::string("\x00\x02", 2) + be32(0xFFFFFFFFu) + std::string("\x00\x10", 2) + rate_44100;
   const std::string ssnd = "SSND" + be32(0xFFFFFFF0u) + be32(0) + be32(0) + std::string(64, '\x10');
   return "FORM" + be32(0xFFFFFFF0u) + "AIFF" + comm + ssnd;
 }
@@ -117,8 +117,8 @@ inline std::string looping_module() {
   sample += std::string("\x00\x20\x00\x40\x00\x00\x00\x20", 8);
   mod += sample;
   for (int i = 1; i < 31; ++i) mod += std::string(30, '\0');
-  mod += '\x01';            // song length: one position
-  mod += '\x7F';            // restart byte
+  mod += '\x01';                  // song length: one position
+  mod += '\x7F';                  // restart byte
   mod += std::string(128, '\0');  // every position plays pattern 0
   mod += "M.K.";
   std::string pattern(64 * 4 * 4, '\0');

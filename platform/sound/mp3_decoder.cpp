@@ -79,8 +79,8 @@ std::optional<std::uint64_t> audio_offset(const unsigned char* head, std::size_t
   if (length < header_bytes || std::memcmp(head, "ID3", 3) != 0) return 0;
   const unsigned major = head[3], revision = head[4], flags = head[5];
   if (major == 0xFF || revision == 0xFF || ((head[6] | head[7] | head[8] | head[9]) & 0x80) != 0) return 0;
-  const std::uint64_t size = std::uint64_t{head[6]} << 21 | std::uint64_t{head[7]} << 14 |
-                             std::uint64_t{head[8]} << 7 | std::uint64_t{head[9]};
+  const std::uint64_t size = std::uint64_t{head[6]} << 21 | std::uint64_t{head[7]} << 14 | std::uint64_t{head[8]} << 7 |
+                             std::uint64_t{head[9]};
   const bool footer = major >= 4 && (flags & 0x10) != 0;
   const std::uint64_t end = header_bytes + size + (footer ? footer_bytes : 0);
   if (end > file_size) return std::nullopt;

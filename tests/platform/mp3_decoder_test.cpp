@@ -49,8 +49,7 @@ struct Outcome {
 
 Outcome from_memory(const std::string& bytes) {
   Recorder sink;
-  const bool decoded =
-      decode_mp3({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, sink);
+  const bool decoded = decode_mp3({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, sink);
   EXPECT_EQ(sink.starts, decoded ? 1 : 0);
   return {decoded, sink.format, sink.frames};
 }
