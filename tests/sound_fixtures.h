@@ -27,6 +27,12 @@ inline constexpr SilentFrame mono_44k{0xFB, 0x10, 0xC4, 104, 44100, 1, 1152};
 inline constexpr SilentFrame stereo_48k{0xFB, 0x14, 0x04, 96, 48000, 2, 1152};
 // MPEG-2, 8 kbit/s, 22.05 kHz, mono: 72 x 8000 / 22050 bytes.
 inline constexpr SilentFrame mono_22k{0xF3, 0x10, 0xC4, 26, 22050, 1, 576};
+// MPEG audio of the other layers, which is no MP3. Layer II at 32 kbit/s,
+// 48 kHz, joint stereo with the highest stereo bound: more subbands than
+// the bit rate allows.
+inline constexpr SilentFrame layer2_joint_48k{0xFD, 0x14, 0x74, 96, 48000, 2, 1152};
+// Layer I at 32 kbit/s, 44.1 kHz, mono: 4 x (12 x 32000 / 44100) bytes.
+inline constexpr SilentFrame layer1_44k{0xFF, 0x10, 0xC4, 32, 44100, 1, 384};
 
 inline std::string silent_mp3(std::size_t frames, const SilentFrame& kind = mono_44k) {
   std::string frame(kind.bytes, '\0');

@@ -153,6 +153,12 @@ bool decode(ByteSource& source, SampleSink& sink) {
       long rate = 0;
       int channels = 0, encoding = 0;
       if (mpg123_getformat(decoder.get(), &rate, &channels, &encoding) != MPG123_OK) break;
+      // MP3 is Layer III. The decoder takes Layers I and II too, and its
+      // Layer II code prints on its own whatever the flags say; the format
+      // comes before the first frame is decoded, and a stream that keeps
+      // one format never changes its layer.
+      mpg123_frameinfo info{};
+      if (mpg123_info(decoder.get(), &info) != MPG123_OK || info.layer != 3) break;
       if (encoding != MPG123_ENC_FLOAT_32 || rate <= 0 || channels < 1 || channels > 2) break;
       if (started && (rate != format.rate || channels != format.channels)) break;
       format = {rate, channels};

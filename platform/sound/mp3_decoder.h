@@ -1,6 +1,7 @@
 // MP3 decoding over libmpg123, the one decoder of every backend.
 //
-// The decoder reads the bytes of an MP3 file and hands its samples, 32-bit
+// The decoder reads the bytes of an MP3 file (MPEG-1, 2 or 2.5 audio, Layer
+// III; the other layers count as no audio) and hands its samples, 32-bit
 // float and interleaved in the file's own rate and channel count, to a sink
 // block by block, so that a caller keeps them in whatever form it needs and
 // no second copy of the whole sound is made. The decoder prints nothing.

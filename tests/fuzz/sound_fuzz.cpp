@@ -3,10 +3,15 @@
 // libFuzzer target: the bytes of a sound file through decode_mp3, the
 // decoder every backend uses. Beyond the sanitizers it checks what the
 // decoder promises: one format, before any samples, of an MPEG rate and one
-// or two channels; no more than the kept minutes; and a sound exactly when
-// samples came. Every sample handed over is read.
+// or two channels; no more than the kept minutes; a sound exactly when
+// samples came; and not a word on standard error. Every sample handed over
+// is read.
+#include <sanitizer/common_interface_defs.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/sound/mp3_decoder.h"
@@ -49,11 +54,40 @@ class CheckingSink : public SampleSink {
   volatile float sink_ = 0.0f;
 };
 
+// While a file decodes, standard error goes to a file of its own, so that
+// anything the decoder prints shows; the sanitizers report to the real one.
+class StderrWatch {
+ public:
+  StderrWatch() : real_(dup(2)), capture_(dup(fileno(std::tmpfile()))) {
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(real_)));
+  }
+  void begin() {
+    if (ftruncate(capture_, 0) != 0 || lseek(capture_, 0, SEEK_SET) != 0) std::abort();
+    std::fflush(stderr);
+    dup2(capture_, 2);
+  }
+  // True when nothing was written.
+  bool end() {
+    std::fflush(stderr);
+    dup2(real_, 2);
+    return lseek(capture_, 0, SEEK_END) == 0;
+  }
+
+ private:
+  int real_, capture_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static StderrWatch watch;
   CheckingSink sink;
+  watch.begin();
   const bool decoded = brinelume::decode_mp3({data, size}, sink);
+  if (!watch.end()) {
+    std::fprintf(stderr, "the decoder printed on standard error\n");
+    std::abort();
+  }
   if (decoded != (sink.frames() > 0)) std::abort();
   return 0;
 }

@@ -117,6 +117,9 @@ std::vector<Case> cases() {
       // the first frame, which is then lost.
       {"footer_flag_of_v24", id3v2_header(4, 0x10, 0) + three, mono, 2 * 1152},
       {"footer_flag_of_v23", id3v2_header(3, 0x10, 0) + three, mono, three_frames},
+      {"layer2_frames", silent_mp3(4, layer2_joint_48k), std::nullopt},
+      {"layer1_frames", silent_mp3(8, layer1_44k), std::nullopt},
+      {"layer3_then_layer2", silent_mp3(3) + silent_mp3(4, layer2_joint_48k), mono, three_frames},
       {"empty", "", std::nullopt},
       {"text", "this is not a sound\n", std::nullopt},
       {"frame_header_alone", silent_mp3(1).substr(0, 4), std::nullopt},
