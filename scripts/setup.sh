@@ -24,7 +24,7 @@ packages=(
   libfreetype-dev libstb-dev nlohmann-json3-dev libcli11-dev
   freeglut3-dev libgl-dev libgl1-mesa-dri libglx-mesa0
   libx11-dev libxi-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libmpg123-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core lame
   xvfb xdotool x11-utils x11-apps imagemagick

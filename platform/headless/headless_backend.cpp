@@ -2,65 +2,26 @@
 // frame by frame from a script, sound calls recorded against handles, and
 // error prompts answered by one fixed answer.
 //
-// Sounds are really decoded (SDL2_mixer on SDL's "dummy" audio driver, which
-// needs no device), so a handle above 0 promises a file that plays; nothing
-// is ever heard.
+// Sounds are decoded by the same decode_mp3_file as in the desktop
+// backends, within the same limits, so a handle above 0 promises exactly the
+// file that the tank would play; the samples are only counted, never kept,
+// and nothing is ever heard.
 #include "platform/headless/headless_backend.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <mutex>
 #include <string_view>
-#include <system_error>
 #include <utility>
+
+#include "platform/sound/mp3_decoder.h"
 
 namespace brinelume {
 namespace {
 
 constexpr double seconds_per_day = 86400.0;
-
-// SDL and the mixer are set up once per process, on the dummy driver, and
-// torn down at exit. false when even the dummy output cannot be opened.
-bool decoder_ready() {
-  static std::once_flag once;
-  static bool ready = false;
-  std::call_once(once, [] {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      SDL_Quit();
-      return;
-    }
-    ready = true;
-    std::atexit([] {
-      Mix_CloseAudio();
-      Mix_Quit();
-      SDL_Quit();
-    });
-  });
-  return ready;
-}
-
-// True when the file exists and decodes as audio.
-bool decodes_as_audio(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  if (!decoder_ready()) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) return false;
-  const bool has_samples = chunk->alen > 0;
-  Mix_FreeChunk(chunk);
-  return has_samples;
-}
 
 // The names of the keys that give no key text when pressed alone.
 bool gives_no_key_text(std::string_view name) {
@@ -167,7 +128,8 @@ bool HeadlessBackend::next_mouse_event() {
 }
 
 int32_t HeadlessBackend::open_sound(const std::string& path) {
-  if (!decodes_as_audio(path)) return 0;
+  FrameCounter counter;
+  if (!decode_mp3_file(path, counter)) return 0;
   const int32_t handle = next_sound_++;
   SoundState& state = sounds_[handle];
   state.path = path;

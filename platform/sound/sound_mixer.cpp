@@ -1,5 +1,7 @@
-// SDL2_mixer behind the sound handles: a float mix, one channel and one gain
-// effect per sound, looping without rewinds, the device opened with the first sound.
+// SDL2_mixer behind the sound handles: samples decoded by libmpg123 and
+// converted to the mixer's format by an SDL audio stream as they come, a
+// float mix, one channel and one gain effect per sound, looping without
+// rewinds, the device opened with the first sound.
 #include "platform/sound/sound_mixer.h"
 
 #include <SDL.h>
@@ -8,10 +10,11 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include "platform/sound/mp3_decoder.h"
 
 namespace brinelume {
 
@@ -45,6 +48,92 @@ void quiet_sound_library() {
 #endif
 }
 
+// The mixer's format. The device is asked for it with no change allowed,
+// so SDL converts to the hardware's own on the way out, and a sound takes
+// the same memory on every machine.
+constexpr int mix_rate = 44100;
+constexpr int mix_channels = 2;
+
+// Takes the decoder's samples into one buffer of the mixer's format. Room
+// for the longest sound kept is reserved at the start and only touched as
+// it fills, so the buffer never moves and no second copy of a sound is made.
+class MixerFormatSink : public SampleSink {
+ public:
+  MixerFormatSink(SDL_AudioFormat format, int channels, int rate, std::vector<unsigned char>& out)
+      : format_(format), channels_(channels), rate_(rate), out_(out) {}
+  ~MixerFormatSink() override {
+    if (stream_) SDL_FreeAudioStream(stream_);
+  }
+  MixerFormatSink(const MixerFormatSink&) = delete;
+  MixerFormatSink& operator=(const MixerFormatSink&) = delete;
+
+  bool start(const SoundFormat& from) override {
+    input_ = from;
+    stream_ = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(from.channels), static_cast<int>(from.rate), format_,
+                                 static_cast<Uint8>(channels_), rate_);
+    if (!stream_) return false;
+    staged_.reserve(batch_frames * 2 * static_cast<std::size_t>(from.channels));
+    // A second beyond the limit covers what the resampler adds.
+    out_.reserve(static_cast<std::size_t>(rate_) * (sound_seconds_kept + 1) * frame_bytes());
+    return true;
+  }
+  bool take(const float* samples, std::size_t frames) override {
+    staged_.insert(staged_.end(), samples, samples + frames * static_cast<std::size_t>(input_.channels));
+    input_frames_ += frames;
+    return staged_.size() < batch_frames * static_cast<std::size_t>(input_.channels) || put_staged();
+  }
+  // What the stream still holds once the decoder is done. The stream's
+  // flush keeps back the resampler's last few hundred frames, so a tenth of
+  // a second of silence goes in after the sound, and the sound is then cut
+  // to its own length at the mixer's rate.
+  void finish() {
+    if (!stream_) return;
+    staged_.resize(staged_.size() + static_cast<std::size_t>(input_.rate / 10 * input_.channels), 0.0f);
+    if (put_staged() && SDL_AudioStreamFlush(stream_) == 0) drain();
+    const std::uint64_t frames =
+        (input_frames_ * static_cast<std::uint64_t>(rate_) + static_cast<std::uint64_t>(input_.rate) / 2) /
+        static_cast<std::uint64_t>(input_.rate);
+    out_.resize(std::min<std::size_t>(out_.size() / frame_bytes(), frames) * frame_bytes());
+  }
+  std::size_t frame_bytes() const {
+    return SDL_AUDIO_BITSIZE(format_) / 8 * static_cast<std::size_t>(channels_);
+  }
+
+ private:
+  // The stream resamples a decoded frame at a time at twice the cost of
+  // larger pieces, so the samples go in a few thousand frames at once.
+  static constexpr std::size_t batch_frames = 8192;
+
+  bool put_staged() {
+    const bool put =
+        SDL_AudioStreamPut(stream_, staged_.data(), static_cast<int>(staged_.size() * sizeof(float))) == 0;
+    staged_.clear();
+    return put && drain();
+  }
+  // Moves what the stream has ready into the buffer; false once it is full.
+  bool drain() {
+    for (;;) {
+      const int ready = SDL_AudioStreamAvailable(stream_);
+      if (ready <= 0) return true;
+      const std::size_t room = out_.capacity() - out_.size();
+      if (room < frame_bytes()) return false;
+      const std::size_t at = out_.size();
+      out_.resize(at + std::min(static_cast<std::size_t>(ready), room));
+      const int got = SDL_AudioStreamGet(stream_, out_.data() + at, static_cast<int>(out_.size() - at));
+      out_.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+      if (got <= 0) return true;
+    }
+  }
+
+  SDL_AudioFormat format_;
+  int channels_, rate_;
+  std::vector<unsigned char>& out_;
+  SoundFormat input_;
+  std::vector<float> staged_;
+  std::uint64_t input_frames_ = 0;
+  SDL_AudioStream* stream_ = nullptr;
+};
+
 }  // namespace
 
 bool SoundMixer::open_device() {
@@ -55,15 +144,13 @@ bool SoundMixer::open_device() {
     device_ = Device::failed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "brinelume: no sound: %s\n", SDL_GetError());
-    } else if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 2048, nullptr,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+    } else if (Mix_OpenAudioDevice(mix_rate, AUDIO_F32SYS, mix_channels, 2048, nullptr, 0) != 0) {
       std::fprintf(stderr, "brinelume: no sound: %s\n", Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
-      Mix_Init(MIX_INIT_MP3);
-      int frequency = 0, channels = 0;
       Uint16 format = 0;
-      Mix_QuerySpec(&frequency, &format, &channels);
+      Mix_QuerySpec(&rate_, &format, &output_channels_);
+      format_ = format;
       float_mix_ = format == AUDIO_F32SYS;
       device_ = Device::open;
     }
@@ -79,13 +166,19 @@ SoundMixer::Sound* SoundMixer::find(int32_t handle) {
 
 int32_t SoundMixer::open_sound(const std::string& path) {
   if (!open_device()) return 0;
-  // Only a regular file: the decoder would block reading a pipe.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    std::fprintf(stderr, "brinelume: cannot open sound %s: not a file\n", path.c_str());
+  std::vector<unsigned char> samples;
+  MixerFormatSink sink(format_, output_channels_, rate_, samples);
+  const bool decoded = decode_mp3_file(path, sink);
+  sink.finish();
+  if (!decoded) {
+    std::fprintf(stderr, "brinelume: cannot open sound %s: no MPEG audio in a readable file\n", path.c_str());
     return 0;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // A sound of a few samples may resample to none; one frame of silence
+  // keeps the handle the decoder promised, and the mixer never loops an
+  // empty chunk (which would hold its thread for good).
+  if (samples.empty()) samples.assign(sink.frame_bytes(), 0);
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
   if (!chunk) {
     std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), Mix_GetError());
     return 0;
@@ -97,6 +190,8 @@ int32_t SoundMixer::open_sound(const std::string& path) {
   Mix_Volume(channel, MIX_MAX_VOLUME);
   Sound& sound = sounds_[handle];
   sound.chunk = chunk;
+  // The vector's buffer moves along with it, so the chunk keeps pointing at it.
+  sound.samples = std::move(samples);
   sound.channel = channel;
   sound.gain = std::make_unique<std::atomic<float>>(1.0f);
   return handle;
@@ -124,26 +219,28 @@ void SoundMixer::loop(int32_t handle) {
   if (Mix_PlayChannel(sound->channel, sound->chunk, -1) >= 0) sound->looping = true;
 }
 
+// Halting first detaches the chunk and the effect from the audio thread;
+// the chunk does not own its samples, which go with the Sound.
+void SoundMixer::release(Sound& sound) {
+  Mix_HaltChannel(sound.channel);
+  Mix_UnregisterAllEffects(sound.channel);
+  Mix_FreeChunk(sound.chunk);
+  sound.chunk = nullptr;
+}
+
 void SoundMixer::close(int32_t handle) {
   Sound* sound = find(handle);
   if (!sound) return;
-  // Halting first detaches the chunk and the effect from the audio thread.
-  Mix_HaltChannel(sound->channel);
-  Mix_UnregisterAllEffects(sound->channel);
-  Mix_FreeChunk(sound->chunk);
+  release(*sound);
   sounds_.erase(handle);
 }
 
 void SoundMixer::shut_down() {
   if (device_ != Device::open) return;
   Mix_HaltChannel(-1);
-  for (auto& [handle, sound] : sounds_) {
-    Mix_UnregisterAllEffects(sound.channel);
-    Mix_FreeChunk(sound.chunk);
-  }
+  for (auto& [handle, sound] : sounds_) release(sound);
   sounds_.clear();
   Mix_CloseAudio();
-  Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_ = Device::unopened;
 }

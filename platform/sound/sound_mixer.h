@@ -1,10 +1,15 @@
-// Sound over SDL2_mixer for the real backend.
+// Sound over SDL2_mixer for the desktop backends.
 //
-// Each open sound is decoded whole into memory and owns one mixer channel,
-// so looping it never disturbs the other sound. The mixer runs in 32-bit
-// float and a channel effect multiplies by the sound's volume, so quiet
-// volumes such as 0.01 and 0.02 keep their exact ratio (the mixer's own
-// 128 volume steps would turn them into 1/128 and 3/128). The audio device opens with the first sound; when it cannot
+// Each open sound is decoded by decode_mp3_file (mp3_decoder.h, within its
+// limits) straight into the mixer's own sample format and kept in memory;
+// SDL2_mixer parses no file, it only mixes, loops and sets the volume of
+// these samples. Each sound owns one mixer channel, so looping it never
+// disturbs the other sound. The mixer runs in 32-bit float, 44.1 kHz
+// stereo whatever the hardware (SDL converts on the way out), so a sound
+// takes the same memory on every machine; a channel effect multiplies by
+// the sound's volume, so quiet volumes such as 0.01 and 0.02 keep their
+// exact ratio (the mixer's own 128 volume steps would turn them into 1/128
+// and 3/128). The audio device opens with the first sound; when it cannot
 // be opened every open gives handle 0, and every call on a handle of 0 or
 // less (or one that names no open sound) does nothing.
 #pragma once
@@ -14,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/numeric.h"
 
@@ -37,7 +43,8 @@ class SoundMixer {
 
  private:
   struct Sound {
-    Mix_Chunk* chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;      // over `samples`, which it does not own
+    std::vector<unsigned char> samples;  // in the mixer's format
     int channel = 0;
     bool looping = false;
     std::unique_ptr<std::atomic<float>> gain;  // read by the audio thread
@@ -46,11 +53,16 @@ class SoundMixer {
 
   bool open_device();
   Sound* find(int32_t handle);
+  static void release(Sound& sound);
 
   Device device_ = Device::unopened;
   std::map<int32_t, Sound> sounds_;
   int32_t next_handle_ = 1;
   int channels_ = 0;
+  // The mixer's format, as the device was opened with it.
+  int rate_ = 0;
+  uint16_t format_ = 0;
+  int output_channels_ = 0;
   bool float_mix_ = false;  // false: fall back to the channel volume
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "sound_fixtures.h"
 
 namespace brinelume {
 namespace {
@@ -172,6 +173,7 @@ class Sounds : public testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("brinelume_sounds_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
+    std::ofstream(dir_ / "bubble.mp3", std::ios::binary) << test::silent_mp3(test::frames_for(0.1));
     write_wav(dir_ / "bubble.wav", 2205);
     std::ofstream(dir_ / "notes.mp3") << "this is not a sound\n";
     std::ofstream(dir_ / "empty.mp3");
@@ -188,8 +190,9 @@ TEST_F(Sounds, OnlyAFileThatDecodesGetsAHandle) {
   EXPECT_EQ(backend_.open_sound(file("notes.mp3")), 0);
   EXPECT_EQ(backend_.open_sound(file("empty.mp3")), 0);
   EXPECT_EQ(backend_.open_sound(dir_.string()), 0);  // a folder
-  const int32_t first = backend_.open_sound(file("bubble.wav"));
-  const int32_t second = backend_.open_sound(file("bubble.wav"));
+  EXPECT_EQ(backend_.open_sound(file("bubble.wav")), 0);  // sound, but no MP3
+  const int32_t first = backend_.open_sound(file("bubble.mp3"));
+  const int32_t second = backend_.open_sound(file("bubble.mp3"));
   EXPECT_GT(first, 0);
   EXPECT_GT(second, 0);
   EXPECT_NE(first, second);
@@ -208,7 +211,7 @@ TEST_F(Sounds, DemoAssetSoundsDecode) {
 }
 
 TEST_F(Sounds, LoopStartsOnceAndCloseEndsEverything) {
-  const int32_t h = backend_.open_sound(file("bubble.wav"));
+  const int32_t h = backend_.open_sound(file("bubble.mp3"));
   ASSERT_GT(h, 0);
   backend_.set_sound_volume(h, 0.01f);
   backend_.loop_sound(h);
@@ -230,7 +233,7 @@ TEST_F(Sounds, LoopStartsOnceAndCloseEndsEverything) {
 }
 
 TEST_F(Sounds, VolumeIsClampedToTheUnitRange) {
-  const int32_t h = backend_.open_sound(file("bubble.wav"));
+  const int32_t h = backend_.open_sound(file("bubble.mp3"));
   ASSERT_GT(h, 0);
   const std::pair<f32, f32> cases[] = {{0.0f, 0.0f}, {0.02f, 0.02f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.25f, 0.0f}};
   for (const auto& [given, kept] : cases) {
@@ -240,7 +243,7 @@ TEST_F(Sounds, VolumeIsClampedToTheUnitRange) {
 }
 
 TEST_F(Sounds, HandlesZeroOrBelowDoNothing) {
-  const int32_t h = backend_.open_sound(file("bubble.wav"));
+  const int32_t h = backend_.open_sound(file("bubble.mp3"));
   ASSERT_GT(h, 0);
   for (int32_t bad : {0, -1, -32768, h + 100}) {
     backend_.set_sound_volume(bad, 0.5f);

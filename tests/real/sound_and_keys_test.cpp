@@ -1,5 +1,6 @@
 // The real backend's parts that run without a display: the sound mixer over
-// SDL's dummy audio driver, and the key texts.
+// SDL's dummy audio driver (its decisions beside the headless backend's),
+// and the key texts.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -16,8 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound/sound_mixer.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/real/x_input.h"
+#include "platform/sound/mp3_decoder.h"
+#include "platform/sound/sound_mixer.h"
+#include "sound_fixtures.h"
 
 namespace brinelume {
 namespace {
@@ -35,9 +39,8 @@ class SoundMixerTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // A second of 16-bit mono sound as a WAV file: a square wave, or a level
-  // of 8000 (0.244140625 of full scale) throughout.
-  std::string write_wav(bool level = false) {
+  // A second of 16-bit mono sound as a WAV file: no MP3, so no sound.
+  std::string write_wav() {
     const std::string path = (dir_ / "tone.wav").string();
     const uint32_t rate = 8000, samples = 8000, data_bytes = samples * 2;
     std::ofstream out(path, std::ios::binary);
@@ -46,9 +49,16 @@ class SoundMixerTest : public ::testing::Test {
     out.write("RIFF", 4); u32(36 + data_bytes); out.write("WAVE", 4);
     out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
     out.write("data", 4); u32(data_bytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(level || (i / 20) % 2 ? 8000 : static_cast<uint16_t>(-8000));
+    for (uint32_t i = 0; i < samples; ++i) u16((i / 20) % 2 ? 8000 : static_cast<uint16_t>(-8000));
     return path;
   }
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+  }
+  // A second of MP3 frames.
+  std::string write_mp3() { return write("tone.mp3", test::silent_mp3(test::frames_for(1.0))); }
 
   std::filesystem::path dir_;
 };
@@ -62,13 +72,14 @@ TEST_F(SoundMixerTest, MissingOrUndecodableFilesGiveHandleZero) {
   const std::string empty = (dir_ / "empty.mp3").string();
   std::ofstream{empty};
   EXPECT_EQ(mixer.open_sound(empty), 0);
+  EXPECT_EQ(mixer.open_sound(write_wav()), 0);  // sound, but no MP3
 }
 
 // With the device open: a pipe under the sound's name would block the
 // decoder's read for good, a folder cannot be read at all.
 TEST_F(SoundMixerTest, PipesAndFoldersGiveHandleZeroWithoutBlocking) {
   SoundMixer mixer;
-  ASSERT_GT(mixer.open_sound(write_wav()), 0);
+  ASSERT_GT(mixer.open_sound(write_mp3()), 0);
   const std::filesystem::path pipe = dir_ / "pipe.mp3";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
   EXPECT_EQ(mixer.open_sound(pipe.string()), 0);
@@ -78,9 +89,9 @@ TEST_F(SoundMixerTest, PipesAndFoldersGiveHandleZeroWithoutBlocking) {
 
 TEST_F(SoundMixerTest, LoopStartsOnceAndCloseStops) {
   SoundMixer mixer;
-  const std::string wav = write_wav();
-  const int32_t first = mixer.open_sound(wav);
-  const int32_t second = mixer.open_sound(wav);
+  const std::string mp3 = write_mp3();
+  const int32_t first = mixer.open_sound(mp3);
+  const int32_t second = mixer.open_sound(mp3);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   EXPECT_NE(first, second);
@@ -105,12 +116,12 @@ TEST_F(SoundMixerTest, LoopStartsOnceAndCloseStops) {
   mixer.loop(first);   // a closed handle names no sound
   EXPECT_EQ(Mix_Playing(-1), 1);
   mixer.shut_down();
-  EXPECT_GT(mixer.open_sound(wav), 0);  // the device opens again after a shut-down
+  EXPECT_GT(mixer.open_sound(mp3), 0);  // the device opens again after a shut-down
 }
 
 TEST_F(SoundMixerTest, HandlesOfZeroOrLessDoNothing) {
   SoundMixer mixer;
-  const int32_t sound = mixer.open_sound(write_wav());
+  const int32_t sound = mixer.open_sound(write_mp3());
   ASSERT_GT(sound, 0);
   for (int32_t handle : {0, -1, -32768, sound + 1}) {
     mixer.set_volume(handle, 1.0f);
@@ -122,33 +133,122 @@ TEST_F(SoundMixerTest, HandlesOfZeroOrLessDoNothing) {
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
-// SDL's disk driver writes the mixed float samples to a file; a steady level
-// played at a volume comes out as level x volume, with no rounding to the
-// mixer's 128 volume steps (which would make 0.01 into 1/128).
+// The decoder's samples as they come, interleaved.
+class Decoded : public SampleSink {
+ public:
+  bool start(const SoundFormat& format) override {
+    this->format = format;
+    return true;
+  }
+  bool take(const float* from, std::size_t frames) override {
+    samples.insert(samples.end(), from, from + frames * static_cast<std::size_t>(format.channels));
+    return true;
+  }
+  SoundFormat format;
+  std::vector<float> samples;
+};
+
+// SDL's disk driver writes the mixed float samples to a file: each is the
+// decoded sample (mono, so on both channels) times the volume, rounded once,
+// with no rounding to the mixer's 128 volume steps (which would make 0.01
+// into 1/128).
 TEST_F(SoundMixerTest, VolumeIsAnExactLinearGain) {
-  const std::string wav = write_wav(true);
+  const std::string mp3 = std::string(BRINELUME_TEST_ASSETS) + "/sounds/large_bubble.mp3";
+  Decoded decoded;
+  ASSERT_TRUE(decode_mp3_file(mp3, decoded));
+  ASSERT_EQ(decoded.format.rate, 44100);  // the mixer's own rate: nothing is resampled
+  ASSERT_EQ(decoded.format.channels, 1);
+  const std::vector<float>& in = decoded.samples;
   for (const f32 volume : {0.01f, 0.02f, 0.5f}) {
     const std::string output = (dir_ / "mixed.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     {
       SoundMixer mixer;
-      const int32_t sound = mixer.open_sound(wav);
+      const int32_t sound = mixer.open_sound(mp3);
       ASSERT_GT(sound, 0);
       mixer.set_volume(sound, volume);
       mixer.loop(sound);
       SDL_Delay(150);
     }
-    std::ifstream in(output, std::ios::binary);
-    std::vector<float> samples;
-    for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
-      if (sample != 0.0f) samples.push_back(sample);
+    std::ifstream file(output, std::ios::binary);
+    std::vector<float> out;
+    for (float sample; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) out.push_back(sample);
+    // The sound starts where the output first leaves silence, at the
+    // sound's own first sample that the volume does not round to 0.
+    const auto first_out = std::find_if(out.begin(), out.end(), [](float s) { return s != 0.0f; }) - out.begin();
+    const auto first_in =
+        std::find_if(in.begin(), in.end(), [volume](float s) { return s * volume != 0.0f; }) - in.begin();
+    const std::size_t frames = std::min((out.size() - first_out) / 2, in.size() - first_in);
+    ASSERT_GT(frames, 1000u) << "volume " << volume;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+      const float expected = in[first_in + i] * volume;
+      differ += out[first_out + 2 * i] != expected || out[first_out + 2 * i + 1] != expected;
     }
-    ASSERT_GT(samples.size(), 1000u) << "volume " << volume;
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    const float median = samples[samples.size() / 2];
-    EXPECT_NEAR(median, 0.244140625f * volume, 0.244140625f * volume * 0.005f) << "volume " << volume;
+    EXPECT_EQ(differ, 0u) << "of " << frames << " frames at volume " << volume;
   }
+}
+
+// The mixer keeps a sound in its own format, 44.1 kHz stereo float: a
+// 48 kHz file is resampled, and a long one keeps its first minutes.
+TEST_F(SoundMixerTest, KeepsTheFirstMinutesInTheMixersFormat) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    double seconds;  // at 44.1 kHz
+    double tolerance;
+  };
+  const std::size_t frames_48k = test::frames_for(1.0, test::stereo_48k);
+  const Case cases[] = {
+      {"forty_minutes.mp3", test::silent_mp3(test::frames_for(40 * 60)), double(sound_seconds_kept), 0.0},
+      {"second_at_48k.mp3", test::silent_mp3(frames_48k, test::stereo_48k), frames_48k * 1152 / 48000.0, 0.002},
+      {"mpeg2_at_22k.mp3", test::silent_mp3(test::frames_for(1.0, test::mono_22k), test::mono_22k),
+       test::frames_for(1.0, test::mono_22k) * 576 / 22050.0, 0.002},
+  };
+  for (const Case& c : cases) {
+    SoundMixer mixer;
+    const int32_t sound = mixer.open_sound(write(c.name, c.bytes));
+    ASSERT_GT(sound, 0) << c.name;
+    mixer.loop(sound);
+    const Mix_Chunk* chunk = Mix_GetChunk(0);  // the first sound's channel
+    ASSERT_NE(chunk, nullptr) << c.name;
+    const double seconds = chunk->alen / (2.0 * sizeof(float)) / 44100.0;
+    EXPECT_NEAR(seconds, c.seconds, c.tolerance) << c.name;
+  }
+}
+
+// The headless backend gives a handle above 0 for exactly the files the
+// mixer plays, damaged ones included.
+TEST_F(SoundMixerTest, HeadlessBackendDecidesAsTheMixer) {
+  const std::string frames = test::silent_mp3(3);
+  std::vector<std::pair<std::string, std::string>> files = {
+      {"frames.mp3", frames},
+      {"one_frame.mp3", test::silent_mp3(1)},
+      {"stereo_48k.mp3", test::silent_mp3(2, test::stereo_48k)},
+      {"mpeg2_22k.mp3", test::silent_mp3(2, test::mono_22k)},
+      {"id3v23_unsynchronised.mp3", test::id3v2_tag(3, 0x80, 0x7FFFFFF0u) + frames},
+      {"id3v24_footer.mp3", test::id3v2_tag(4, 0x90, 0x7FFFFFF0u) + frames},
+      {"forty_minutes.mp3", test::silent_mp3(test::frames_for(40 * 60))},
+      {"tag_beyond.mp3", test::id3v2_header(3, 0, static_cast<uint32_t>(frames.size()) + 1) + frames},
+      {"wav.mp3", test::wav_declaring_gigabytes()},
+      {"aiff.mp3", test::aiff_declaring_gigabytes()},
+      {"voc.mp3", test::voc_declaring_gigabytes()},
+      {"module.mp3", test::looping_module()},
+      {"text.mp3", "this is not a sound\n"},
+  };
+  for (std::size_t length = 4; length <= 11; ++length)
+    files.emplace_back("cut_" + std::to_string(length) + ".mp3", frames.substr(0, length));
+  SoundMixer mixer;
+  HeadlessBackend headless;
+  int plays = 0;
+  for (const auto& [name, bytes] : files) {
+    const std::string path = write(name, bytes);
+    const bool real = mixer.open_sound(path) > 0;
+    EXPECT_EQ(headless.open_sound(path) > 0, real) << name;
+    plays += real;
+  }
+  EXPECT_EQ(plays, 7);
 }
 
 TEST(KeyText, ModifiersAndLocksAloneGiveNothingOtherKeysGiveText) {

@@ -235,7 +235,8 @@ TEST_P(DamagedAssets, GiveTheirFallbackAndNothingElse) {
 // Pictures: every .jpg of every set; the font; both sounds. A file that
 // still holds a whole picture, font or sound in a form the decoder reads
 // (a PNG under the .jpg name, a font whose glyph outlines are damaged, the
-// first frames of an MP3) is used as it is.
+// first frames of an MP3) is used as it is. A sound is an MP3 or nothing:
+// other sound formats, however their headers lie, count as missing.
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedAssets,
     ::testing::Values(
@@ -268,15 +269,43 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"font_pipe", Asset::font, pipe, Outcome::font_fallback},
         Case{"font_mode_000", Asset::font, mode_000, Outcome::font_fallback, true},
         Case{"sound_zero_bytes", Asset::sounds, contents([] { return std::string(); }), Outcome::silent},
+        // Most frame headers stay whole, and the decoder plays what their frames give.
         Case{"sound_corrupted_mp3", Asset::sounds, contents([] { return scrambled(demo_mp3(), 0, 50); }),
-             Outcome::silent},
+             Outcome::sound_plays},
         Case{"sound_truncated_mp3_header", Asset::sounds, contents([] { return demo_mp3().substr(0, 100); }),
              Outcome::silent},
         Case{"sound_truncated_mp3_frames", Asset::sounds, contents([] { return demo_mp3().substr(0, 1000); }),
              Outcome::sound_plays},
         Case{"sound_directory", Asset::sounds, directory, Outcome::silent},
         Case{"sound_pipe", Asset::sounds, pipe, Outcome::silent},
-        Case{"sound_mode_000", Asset::sounds, mode_000, Outcome::silent, true}),
+        Case{"sound_mode_000", Asset::sounds, mode_000, Outcome::silent, true},
+        // An ID3v2 tag is skipped by the size in its header; its title frame,
+        // which declares nearly 2 GB, is never read.
+        Case{"sound_id3v23_huge_title", Asset::sounds,
+             contents([] { return id3v2_tag(3, 0x00, 0x7FFFFFF0u) + demo_mp3(); }), Outcome::sound_plays},
+        Case{"sound_id3v23_huge_title_unsynchronised", Asset::sounds,
+             contents([] { return id3v2_tag(3, 0x80, 0x7FFFFFF0u) + demo_mp3(); }), Outcome::sound_plays},
+        Case{"sound_id3v24_huge_title", Asset::sounds,
+             contents([] { return id3v2_tag(4, 0x00, 0x7FFFFFF0u) + demo_mp3(); }), Outcome::sound_plays},
+        Case{"sound_id3v24_huge_title_unsynchronised_footer", Asset::sounds,
+             contents([] { return id3v2_tag(4, 0x90, 0x7FFFFFF0u) + demo_mp3(); }), Outcome::sound_plays},
+        Case{"sound_id3_tag_beyond_the_file", Asset::sounds,
+             contents([] { return id3v2_header(4, 0, 0x0FFFFFFF) + demo_mp3(); }), Outcome::silent},
+        Case{"sound_looping_module", Asset::sounds, contents(looping_module), Outcome::silent},
+        Case{"sound_voc_declaring_gigabytes", Asset::sounds, contents(voc_declaring_gigabytes), Outcome::silent},
+        Case{"sound_wav_declaring_gigabytes", Asset::sounds, contents(wav_declaring_gigabytes), Outcome::silent},
+        Case{"sound_aiff_declaring_gigabytes", Asset::sounds, contents(aiff_declaring_gigabytes), Outcome::silent},
+        // Plays its first minutes.
+        Case{"sound_40_minutes", Asset::sounds, contents([] { return silent_mp3(frames_for(40 * 60)); }),
+             Outcome::sound_plays},
+        Case{"sound_4_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 4); }), Outcome::silent},
+        Case{"sound_5_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 5); }), Outcome::silent},
+        Case{"sound_6_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 6); }), Outcome::silent},
+        Case{"sound_7_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 7); }), Outcome::silent},
+        Case{"sound_8_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 8); }), Outcome::silent},
+        Case{"sound_9_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 9); }), Outcome::silent},
+        Case{"sound_10_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 10); }), Outcome::silent},
+        Case{"sound_11_bytes", Asset::sounds, contents([] { return demo_mp3().substr(0, 11); }), Outcome::silent}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

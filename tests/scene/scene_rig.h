@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "sound_fixtures.h"
 #include "tank/tank.h"
 
 namespace brinelume::test {
@@ -88,17 +89,10 @@ class AssetFolder {
     fs::copy_file(source, fs::path(dir_) / "fonts/Ac437_Kaypro2K_G.ttf", fs::copy_options::overwrite_existing);
     return *this;
   }
-  // A short WAV under the sound's .mp3 name: the mixer decodes by content.
+  // A fifth of a second of MP3 frames under the sound's name.
   AssetFolder& with_sound(const std::string& file) {
     fs::create_directories(fs::path(dir_) / "sounds");
-    std::ofstream out(fs::path(dir_) / "sounds" / file, std::ios::binary);
-    const uint32_t rate = 8000, samples = 800, data_bytes = samples * 2;
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + data_bytes); out.write("WAVE", 4);
-    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    out.write("data", 4); u32(data_bytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(3000 * std::sin(i * 0.2))));
+    std::ofstream(fs::path(dir_) / "sounds" / file, std::ios::binary) << silent_mp3(frames_for(0.2));
     return *this;
   }
   AssetFolder& with_sounds() { return with_sound("fishtank_bubbles.mp3").with_sound("large_bubble.mp3"); }
