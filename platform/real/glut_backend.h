@@ -4,7 +4,9 @@
 // The tank's logic owns the loop: freeglut is driven one glutMainLoopEvent at
 // a time from present_frame, wait_until and the error prompt. The screen
 // surface is uploaded into one texture and drawn as a single quad stretched
-// over the whole window, each axis on its own, nearest neighbour. Until the
+// over the whole window, each axis on its own, nearest neighbour; where the
+// GL is a software renderer, the surface is stretched by the same rule into
+// an X image instead and put into the window (XImagePresent). Until the
 // first present_frame the window refreshes the surface by itself about every
 // 32 ms while the tank waits; afterwards it changes only when a frame is
 // presented (an expose redraws the last presented frame).
@@ -18,6 +20,7 @@
 
 #include "platform/backend.h"
 #include "platform/real/error_prompt.h"
+#include "platform/real/x_image_present.h"
 #include "platform/sound/sound_mixer.h"
 #include "platform/real/x_input.h"
 
@@ -26,7 +29,10 @@ namespace brinelume {
 class GlutBackend : public Backend {
  public:
   // Opens the display; ends the program with a message when there is none.
-  GlutBackend();
+  // The tank takes the automatic present. Tests may force one, which falls
+  // back as the automatic one does where the display cannot take it, and may
+  // have the shared-memory attach name a segment the server cannot find.
+  explicit GlutBackend(PresentPath present = PresentPath::automatic, bool foreign_segment = false);
   ~GlutBackend() override;
   GlutBackend(const GlutBackend&) = delete;
   GlutBackend& operator=(const GlutBackend&) = delete;
@@ -54,6 +60,9 @@ class GlutBackend : public Backend {
   bool ask_continue(int code, const std::string& text) override;
   [[noreturn]] void exit_program() override;
 
+  // The present the window took; automatic until there is a window.
+  PresentPath present_path() const;
+
  private:
   struct Prompt {
     ErrorPrompt box;
@@ -62,6 +71,7 @@ class GlutBackend : public Backend {
   };
 
   void ensure_window();
+  void choose_present();
   void apply_cursor();
   void pump_events();
   void sleep_until_input(double deadline);
@@ -92,6 +102,9 @@ class GlutBackend : public Backend {
   int texture_width_ = 0, texture_height_ = 0;
   int prompt_texture_width_ = 0, prompt_texture_height_ = 0;
   std::unique_ptr<Prompt> prompt_;
+  const PresentPath present_wanted_;
+  const bool foreign_segment_;
+  std::unique_ptr<XImagePresent> x_present_;  // the present without GL, where it was chosen
   std::optional<int> last_pointer_x_, last_pointer_y_;  // for motion without raw input
 
   XInput input_;
