@@ -1,10 +1,12 @@
-// What presenting a finished 1900 x 1080 frame costs in the real window,
+// What presenting a finished frame of the tank costs in the real window,
 // through each of its presents, beside the frame-copy baseline: GL (the
 // upload into the screen texture, the stretched quad and the swap, through
 // the backend), and the tank's own stretch into an X image of the screen's
 // size, put with MIT-SHM or with a plain XPutImage (the same code the
-// backend runs, on a window of its own: one backend per process). It needs
-// an X display; under Xvfb the GL is a software one:
+// backend runs, on a window of its own: one backend per process). The
+// frames are those of a tank running over the headless backend, one after
+// the other, so that each differs from the last as much as in the tank.
+// It needs an X display; under Xvfb the GL is a software one:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/brinelume_bench --benchmark_filter=Present
 // The time is wall time; "x_copy" is that in frame copies. "cpu_ms" is the
 // CPU time of this process (all its threads), "server_ms" that of the X
@@ -28,9 +30,12 @@
 #include <GL/glx.h>
 
 #include "bench/frame_baseline.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/real/glut_backend.h"
 #include "platform/real/x_image_present.h"
+#include "scene/scene.h"
+#include "tank/tank.h"
 
 namespace brinelume {
 namespace {
@@ -73,9 +78,30 @@ double server_cpu_seconds(pid_t pid) {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A frame that differs from the last, as every frame of the tank does.
-void change_frame(Surface& screen, uint32_t& shade) {
-  screen.draw_line(0, 0, 1899, 1079, pack_color(40, 90, static_cast<int>(shade++ & 0xFF)), 0xFFFF, LineBox::filled);
+// The tank's frames, one after another (the first few hundred after the
+// start-up, over and over).
+class TankFrames {
+ public:
+  TankFrames()
+      : backend_(HeadlessBackend::Options::starting(2026, 6, 15, 10 * 3600.0)),
+        platform_(backend_, BRINELUME_TEST_ASSETS),
+        t_(platform_) {
+    start_up(t_);
+  }
+  const Surface& next() {
+    run_frame(t_);
+    return t_.screen();
+  }
+
+ private:
+  HeadlessBackend backend_;
+  Platform platform_;
+  Tank t_;
+};
+
+TankFrames& tank_frames() {
+  static TankFrames frames;
+  return frames;
 }
 
 // Times `present` once an iteration after an untimed change of the frame.
@@ -123,8 +149,7 @@ void BM_PresentGl(benchmark::State& state) {
     return;
   }
   Surface& screen = platform.screen();
-  uint32_t shade = 0;
-  time_presents(state, server_pid(glXGetCurrentDisplay()), [&] { change_frame(screen, shade); },
+  time_presents(state, server_pid(glXGetCurrentDisplay()), [&] { screen = tank_frames().next(); },
                 [&] { platform.present_frame(); });
 }
 BENCHMARK(BM_PresentGl)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
@@ -165,11 +190,12 @@ void BM_PresentXImage(benchmark::State& state, bool shared_memory) {
     state.SkipWithError("the display does not take this present");
     return;
   }
-  Surface screen(1900, 1080);
-  uint32_t shade = 0;
-  time_presents(state, server_pid(screen_window.display), [&] { change_frame(screen, shade); },
+  const Surface* frame = nullptr;
+  present->stretch(tank_frames().next(), screen_window.width, screen_window.height);
+  present->show();
+  time_presents(state, server_pid(screen_window.display), [&] { frame = &tank_frames().next(); },
                 [&] {
-                  present->stretch(screen, screen_window.width, screen_window.height);
+                  present->stretch(*frame, screen_window.width, screen_window.height);
                   present->show();
                 });
   XSync(screen_window.display, False);
