@@ -163,8 +163,8 @@ void GlutBackend::ensure_window() {
 void GlutBackend::choose_present() {
   bool x_image = present_wanted_ == PresentPath::shared_memory || present_wanted_ == PresentPath::put_image;
   if (present_wanted_ == PresentPath::automatic) {
-    // A software GL spends several cores on one textured quad a frame; the
-    // tank's own stretch and an X put cost a few milliseconds of one.
+    // A software GL spends two cores on one textured quad a frame; the
+    // tank's own stretch and an X put cost about a frame copy each.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     x_image = renderer && is_software_renderer(renderer);
   }
