@@ -89,7 +89,8 @@ std::string special_key_text(int key) {
 
 }  // namespace
 
-GlutBackend::GlutBackend() {
+GlutBackend::GlutBackend(PresentPath present, bool foreign_segment)
+    : present_wanted_(present), foreign_segment_(foreign_segment) {
   instance_ = this;
   if (Display* probe = XOpenDisplay(nullptr)) {
     XCloseDisplay(probe);
@@ -111,6 +112,7 @@ GlutBackend::GlutBackend() {
 GlutBackend::~GlutBackend() {
   sound_.shut_down();
   input_.close();
+  x_present_.reset();
   if (window_) glutDestroyWindow(window_);
   instance_ = nullptr;
 }
@@ -150,9 +152,33 @@ void GlutBackend::ensure_window() {
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   disable_swap_wait();
+  choose_present();
 
   input_.watch_window(glXGetCurrentDrawable());
   apply_cursor();
+}
+
+void GlutBackend::choose_present() {
+  bool x_image = present_wanted_ == PresentPath::shared_memory || present_wanted_ == PresentPath::put_image;
+  if (present_wanted_ == PresentPath::automatic) {
+    // A software GL spends two cores on one textured quad a frame; the
+    // tank's own stretch and an X put cost about a frame copy each.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    x_image = renderer && is_software_renderer(renderer);
+  }
+  if (!x_image) return;
+  // The window must be on the server before another connection looks at it.
+  if (Display* display = glXGetCurrentDisplay()) XSync(display, False);
+  XImagePresent::Options options;
+  options.shared_memory = present_wanted_ != PresentPath::put_image;
+  options.foreign_segment = foreign_segment_;
+  x_present_ = XImagePresent::open(glXGetCurrentDrawable(), options);
+}
+
+PresentPath GlutBackend::present_path() const {
+  if (!window_) return PresentPath::automatic;
+  if (!x_present_) return PresentPath::gl;
+  return x_present_->shared_memory() ? PresentPath::shared_memory : PresentPath::put_image;
 }
 
 void GlutBackend::request_fullscreen() {
@@ -186,6 +212,7 @@ void GlutBackend::present_frame() {
 }
 
 void GlutBackend::upload(unsigned texture, const Surface& surface, int& width, int& height) {
+  if (x_present_) return;  // the X image takes the frame and the prompt at each draw
   glBindTexture(GL_TEXTURE_2D, texture);
   // 0xAARRGGBB words are B, G, R, A bytes in memory on every little-endian
   // host; the packed type reads them as words on any host.
@@ -212,6 +239,21 @@ void GlutBackend::upload(unsigned texture, const Surface& surface, int& width, i
 
 void GlutBackend::draw(bool upload_screen) {
   if (!window_) return;
+  if (x_present_) {
+    // The X image keeps the last stretched frame. A window of a new size
+    // takes the surface anew, which between frames, where events are
+    // handled, still holds the last frame presented.
+    if (upload_screen || !x_present_->fits(window_width_, window_height_)) {
+      static const Surface no_screen;
+      x_present_->stretch(screen_ ? *screen_ : no_screen, window_width_, window_height_);
+    }
+    if (prompt_) {
+      x_present_->show(&prompt_->box.image(), prompt_->scale, prompt_->left, prompt_->top);
+    } else {
+      x_present_->show();
+    }
+    return;
+  }
   if (upload_screen && screen_ && screen_->width() > 0 && screen_->height() > 0) {
     upload(screen_texture_, *screen_, texture_width_, texture_height_);
   }

@@ -5,7 +5,9 @@
 // The tank's logic owns the loop: freeglut is driven one glutMainLoopEvent at
 // a time from present_frame, the core's waits and the error prompt. The
 // screen surface is uploaded into one texture and drawn as a single quad
-// stretched over the whole window, each axis on its own, nearest neighbour.
+// stretched over the whole window, each axis on its own, nearest neighbour;
+// where the GL is a software renderer, the surface is stretched by the same
+// rule into an X image instead and put into the window (XImagePresent).
 // Until the first present_frame the core has the surface shown about every
 // 32 ms while the tank waits; afterwards the window changes only when a
 // frame is presented (an expose redraws the last presented frame). The
@@ -18,6 +20,7 @@
 
 #include "platform/desktop/desktop_backend.h"
 #include "platform/real/error_prompt.h"
+#include "platform/real/x_image_present.h"
 #include "platform/real/x_input.h"
 
 namespace brinelume {
@@ -25,7 +28,10 @@ namespace brinelume {
 class GlutBackend : public DesktopBackend {
  public:
   // Opens the display; ends the program with a message when there is none.
-  GlutBackend();
+  // The tank takes the automatic present. Tests may force one, which falls
+  // back as the automatic one does where the display cannot take it, and may
+  // have the shared-memory attach name a segment the server cannot find.
+  explicit GlutBackend(PresentPath present = PresentPath::automatic, bool foreign_segment = false);
   ~GlutBackend() override;
   GlutBackend(const GlutBackend&) = delete;
   GlutBackend& operator=(const GlutBackend&) = delete;
@@ -38,6 +44,9 @@ class GlutBackend : public DesktopBackend {
   LocalTime local_time() override;
 
   [[noreturn]] void exit_program() override;
+
+  // The present the window took; automatic until there is a window.
+  PresentPath present_path() const;
 
  protected:
   void open_window() override { ensure_window(); }
@@ -54,6 +63,7 @@ class GlutBackend : public DesktopBackend {
   };
 
   void ensure_window();
+  void choose_present();
   void apply_cursor();
   void draw(bool upload_screen);
   void upload(unsigned texture, const Surface& surface, int& width, int& height);
@@ -76,6 +86,9 @@ class GlutBackend : public DesktopBackend {
   int texture_width_ = 0, texture_height_ = 0;
   int prompt_texture_width_ = 0, prompt_texture_height_ = 0;
   std::unique_ptr<Prompt> prompt_;
+  const PresentPath present_wanted_;
+  const bool foreign_segment_;
+  std::unique_ptr<XImagePresent> x_present_;  // the present without GL, where it was chosen
   std::optional<int> last_pointer_x_, last_pointer_y_;  // for motion without raw input
 
   XInput input_;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pixel_stretch.h"
 #include "platform/surface.h"
 
 namespace brinelume {
@@ -64,6 +65,37 @@ INSTANTIATE_TEST_SUITE_P(Blocks, Stretch,
                                            StretchCase{30, 4, 61, 4}, StretchCase{961, 7, 1900, 9},
                                            StretchCase{959, 5, 1900, 5}, StretchCase{17, 1, 13, 1},
                                            StretchCase{16, 3, 40, 6}));
+
+// Widths a little apart, as the surface and the display are: long runs of
+// straight columns, copied as one, broken by a column shown twice or left out.
+INSTANTIATE_TEST_SUITE_P(NearlyTheSameWidth, Stretch,
+                         ::testing::Values(StretchCase{1900, 3, 1920, 4}, StretchCase{1920, 2, 1900, 2},
+                                           StretchCase{95, 2, 96, 2}, StretchCase{97, 1, 96, 1},
+                                           StretchCase{1900, 1080, 1920, 1080}));
+
+// Rows of the picture and of the target further apart than their widths:
+// nothing beyond a source row's width is read, nothing beyond a target
+// row's width is written.
+TEST(Stretch, RowsApartByAStrideOfTheirOwn) {
+  constexpr int sw = 21, sh = 5, source_stride = 24, dw = 43, dh = 7, dest_stride = 48;
+  constexpr uint32_t outside = 0xDEADBEEFu;
+  std::vector<uint32_t> source(static_cast<size_t>(source_stride) * sh, outside);
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < sw; ++x) source[static_cast<size_t>(y) * source_stride + x] = static_cast<uint32_t>(y) << 12 | x;
+  std::vector<uint32_t> dest(static_cast<size_t>(dest_stride) * dh, outside);
+  PixelStretch stretch;
+  stretch.stretch(source.data(), sw, sh, source_stride, dest.data(), dw, dh, dest_stride);
+  for (int y = 0; y < dh; ++y) {
+    for (int x = 0; x < dest_stride; ++x) {
+      const uint32_t got = dest[static_cast<size_t>(y) * dest_stride + x];
+      if (x >= dw) {
+        ASSERT_EQ(got, outside) << "at " << x << "," << y;
+      } else {
+        ASSERT_EQ(source_of(got), std::make_pair(nearest(x, sw, dw), nearest(y, sh, dh))) << "at " << x << "," << y;
+      }
+    }
+  }
+}
 
 TEST(Stretch, SmallCasesByHand) {
   // Doubling repeats every pixel twice on each axis.

@@ -2,11 +2,13 @@
 # and offers the checks the tests share. Arguments of every test:
 #   <path to brinelume> <demo asset folder> [<cursor probe> [<prompt driver>]]
 # A test skips (exit 0) only when Xvfb itself is missing. A test may set
-# screen_width and screen_height before sourcing this file.
+# screen_width and screen_height before sourcing this file, and
+# xvfb_options (more arguments of Xvfb, such as "-extension MIT-SHM").
 set -euo pipefail
 
 screen_width=${screen_width:-1280}
 screen_height=${screen_height:-720}
+xvfb_options=${xvfb_options:-}
 
 tank_bin=$1
 asset_dir=$2
@@ -51,7 +53,9 @@ start_xvfb() {
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    # shellcheck disable=SC2086 # the options are words
+    Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset $xvfb_options \
+      >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
@@ -68,12 +72,12 @@ start_xvfb() {
   fail "could not start Xvfb"
 }
 
-# Starts the tank (or another program over the real backend) and waits for
-# its window. The sound goes to a file, so no sound card is needed and a test
-# can hear it.
+# Starts the tank (or another program over the real backend, with the
+# arguments after it) and waits for its window. The sound goes to a file, so
+# no sound card is needed and a test can hear it.
 start_tank() {
   local program=${1:-$tank_bin}
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$program" >"$work/tank.out" 2>"$work/tank.err" &
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$program" "${@:2}" >"$work/tank.out" 2>"$work/tank.err" &
   tank_pid=$!
   local _
   for _ in $(seq 100); do

@@ -1,0 +1,101 @@
+// PixelStretch: a column map cut into block copies, and rows that are
+// gathered once and copied whole into every further row that shows them.
+#include "platform/pixel_stretch.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace brinelume {
+
+int PixelStretch::source_index(int d, int source_size, int dest_size) {
+  return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * static_cast<int64_t>(dest_size)));
+}
+
+void PixelStretch::map_columns(int source_width, int dest_width) {
+  if (source_width_ == source_width && columns_.size() == static_cast<size_t>(dest_width)) return;
+  source_width_ = source_width;
+  columns_.resize(static_cast<size_t>(dest_width));
+  for (int d = 0; d < dest_width; ++d) columns_[static_cast<size_t>(d)] = source_index(d, source_width, dest_width);
+  pieces_.clear();
+  for (int x = 0; x < dest_width;) {
+    Block kind = Block::lookup;
+    if (x + block_size <= dest_width) {
+      const int* c = columns_.data() + x;
+      bool straight = true, doubled = true;
+      for (int j = 0; j < block_size; ++j) {
+        straight = straight && c[j] == c[0] + j;
+        doubled = doubled && c[j] == c[0] + j / 2;
+      }
+      kind = straight ? Block::straight : (doubled ? Block::doubled : Block::lookup);
+    }
+    if (kind == Block::straight && !pieces_.empty() && pieces_.back().kind == Block::straight &&
+        columns_[static_cast<size_t>(pieces_.back().x)] + pieces_.back().count == columns_[static_cast<size_t>(x)]) {
+      pieces_.back().count += block_size;  // one copy for a whole run of straight columns
+      x += block_size;
+    } else if (kind != Block::lookup) {
+      pieces_.push_back({x, block_size, kind});
+      x += block_size;
+    } else if (!pieces_.empty() && pieces_.back().kind == Block::lookup) {
+      ++pieces_.back().count;
+      ++x;
+    } else {
+      pieces_.push_back({x, 1, Block::lookup});
+      ++x;
+    }
+  }
+}
+
+void PixelStretch::gather_row(const uint32_t* source, uint32_t* line) const {
+  const int* const column = columns_.data();
+  for (const Piece& piece : pieces_) {
+    const uint32_t* const from = source + column[piece.x];
+    uint32_t* const to = line + piece.x;
+    switch (piece.kind) {
+      case Block::straight:
+        std::memcpy(to, from, static_cast<size_t>(piece.count) * sizeof(uint32_t));
+        break;
+      case Block::doubled:
+#if defined(__SSE2__)
+      {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi32(four, four));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_unpackhi_epi32(four, four));
+        break;
+      }
+#else
+        for (int j = 0; j < block_size; ++j) to[j] = from[j / 2];
+        break;
+#endif
+      case Block::lookup:
+        for (int j = 0; j < piece.count; ++j) to[j] = source[column[piece.x + j]];
+        break;
+    }
+  }
+}
+
+void PixelStretch::stretch(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw,
+                           int dh, size_t dest_stride) {
+  map_columns(sw, dw);
+  const size_t row_bytes = static_cast<size_t>(dw) * sizeof(uint32_t);
+  // Each source row is gathered once, into the first destination row that
+  // shows it; the rows after it that show it too take a copy of that row
+  // while it is still in the cache.
+  const uint32_t* shown = nullptr;
+  int previous_source = -1;
+  for (int y = 0; y < dh; ++y) {
+    uint32_t* const row = dest + static_cast<size_t>(y) * dest_stride;
+    const int source_row = source_index(y, sh, dh);
+    if (source_row != previous_source) {
+      gather_row(source + static_cast<size_t>(source_row) * source_stride, row);
+      shown = row;
+      previous_source = source_row;
+    } else {
+      std::memcpy(row, shown, row_bytes);
+    }
+  }
+}
+
+}  // namespace brinelume

@@ -1,0 +1,60 @@
+# The screen shows the surface stretched over it, each pixel the surface
+# pixel under its centre, through each present the window can take (GL,
+# MIT-SHM, plain XPutImage); an expose shows the frame presented last, not
+# the surface drawn on since; the error prompt over the frame looks the
+# same through every present, and leaves the frame when answered.
+#   pixels.sh <present driver> <demo asset folder> <width> <height>
+driver=$1
+screen_width=$3
+screen_height=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_session.bash" "$driver" "$2"
+source "$(dirname "${BASH_SOURCE[0]}")/present_session.bash"
+
+button_color="#35506A"
+size="${screen_width}x${screen_height}"
+
+# A window over the middle of the screen, mapped and taken away again.
+cover_and_uncover() {
+  xlogo -geometry "$((screen_width / 2))x$((screen_height / 2))+$((screen_width / 4))+$((screen_height / 4))" &
+  local cover=$! _
+  for _ in $(seq 50); do
+    xwininfo -name xlogo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xwininfo -name xlogo >/dev/null 2>&1 || fail "no covering window"
+  sleep 0.3
+  kill "$cover"
+  wait "$cover" 2>/dev/null || true
+}
+
+wait_for_prompt() {
+  local _ box
+  for _ in $(seq 50); do
+    screenshot "$1"
+    box=$(convert "$1" -fill black +opaque "$button_color" -fill white -opaque "$button_color" \
+      -format '%@' info: 2>/dev/null || true)
+    case "$box" in [1-9]*x[1-9]*+*+*) return 0 ;; esac
+    tank_running || fail "the driver ended before its prompt"
+    sleep 0.1
+  done
+  fail "no prompt on the screen"
+}
+
+for path in gl shared_memory put_image; do
+  start_driver "$path"
+  expect_stretched "$path at $size"
+  cover_and_uncover
+  expect_stretched "$path at $size, covered and uncovered"
+
+  xdotool key p
+  wait_for_prompt "$work/prompt_$path.png"
+  if [ "$path" != gl ]; then
+    diff=$(compare -metric AE "$work/prompt_gl.png" "$work/prompt_$path.png" null: 2>&1 || true)
+    [ "${diff%% *}" = 0 ] || fail "the prompt through $path differs from the one through gl in $diff pixels"
+    echo "ok: $path at $size: the prompt is the same as through gl"
+  fi
+  xdotool key y
+  wait_for_output continued
+  expect_stretched "$path at $size, after the prompt"
+  stop_driver
+done

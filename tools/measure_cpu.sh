@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The CPU the running tank takes under Xvfb, its own process and the X
+# server together, in per cent of one core, from the user and system time
+# /proc gives both processes over a span of the frame loop (after the
+# start-up pause).
+#
+#   tools/measure_cpu.sh [<tank>] [<seconds>] [<width>x<height>] [<runs>]
+#
+# Defaults: build/scene/brinelume, 30 s, 1920x1080, 1 run. The sound goes
+# to SDL's disk driver (a file written at the pace of playing), so the
+# mixing counts on a machine without a sound card too.
+tank=${1:-build/scene/brinelume}
+seconds=${2:-30}
+size=${3:-1920x1080}
+runs=${4:-1}
+pause=8  # the start-up pause is five seconds, after loading
+screen_width=${size%x*}
+screen_height=${size#*x}
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/window/xvfb_session.bash" "$tank" "$(dirname "$tank")/../vesk_mat"
+
+ticks() {  # user and system clock ticks of a process
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+
+hz=$(getconf CLK_TCK)
+echo "$tank under Xvfb at $size, $seconds s after a $pause s start-up, in per cent of one core:"
+for run in $(seq "$runs"); do
+  start_tank
+  expect_running_for "$pause" "the start-up"
+  tank_0=$(ticks "$tank_pid")
+  server_0=$(ticks "$xvfb_pid")
+  sleep "$seconds"
+  tank_running || fail "the tank ended while measured"
+  tank_1=$(ticks "$tank_pid")
+  server_1=$(ticks "$xvfb_pid")
+  kill "$tank_pid"
+  wait "$tank_pid" 2>/dev/null || true
+  tank_pid=
+  awk -v t=$((tank_1 - tank_0)) -v s=$((server_1 - server_0)) -v hz="$hz" -v span="$seconds" -v run="$run" 'BEGIN {
+    printf "run %d: tank %.1f%%, X server %.1f%%, together %.1f%%\n", run,
+      100 * t / hz / span, 100 * s / hz / span, 100 * (t + s) / hz / span }'
+done
