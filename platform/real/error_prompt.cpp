@@ -30,7 +30,7 @@ Measure measure(std::string_view text) {
 }  // namespace
 
 ErrorPrompt::ErrorPrompt(int code, const std::string& text) {
-  const std::string title = "Error " + std::to_string(code);
+  const std::string title = std::string("Error ").append(std::to_string(code));
   const std::string question = "Continue?";
   const Measure title_size = measure(title), text_size = measure(text), question_size = measure(question);
   const Measure yes_size = measure("Yes"), no_size = measure("No");

@@ -61,7 +61,7 @@ std::string latin1_text(unsigned char key) {
 // Names of freeglut's special keys, the ones X gives them; modifiers and
 // Num Lock have none, so they give no text.
 std::string special_key_text(int key) {
-  if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F12) return "F" + std::to_string(key - GLUT_KEY_F1 + 1);
+  if (key >= GLUT_KEY_F1 && key <= GLUT_KEY_F12) return std::string("F").append(std::to_string(key - GLUT_KEY_F1 + 1));
   switch (key) {
     case GLUT_KEY_LEFT: return "Left";
     case GLUT_KEY_UP: return "Up";
@@ -83,7 +83,7 @@ std::string special_key_text(int key) {
     case GLUT_KEY_ALT_R:
     case GLUT_KEY_SUPER_L:
     case GLUT_KEY_SUPER_R: return {};
-    default: return "Key" + std::to_string(key);
+    default: return std::string("Key").append(std::to_string(key));
   }
 }
 

@@ -232,7 +232,7 @@ void XInput::key_press(const void* device_event) {
   // is still a key, and no modifier: it is named by its key code.
   if (sym == XKB_KEY_NoSymbol && text.empty()) {
     const char* name = xkb_keymap_key_get_name(keymap_, code);
-    text = name ? name : "Key" + std::to_string(code);
+    text = name ? std::string(name) : std::string("Key").append(std::to_string(code));
   }
   if (!text.empty()) key_sink_(std::move(text));
 }
