@@ -1,66 +1,177 @@
-// Picture files through stb: any format stb_image reads, decoded to four
-// channels and stored opaque as 0xFFRRGGBB; PNG out as 8-bit RGB.
+// Pictures: JPEG through libjpeg-turbo into opaque 0xFFRRGGBB surfaces; PNG
+// out through stb_image_write.
 //
-// Only a regular file is opened (a pipe under a picture's name would block
-// the tank), and its header is read before anything is decoded: a picture
-// that declares more than max_picture_pixels is refused, since a small
-// damaged file can declare gigabytes that stb would allocate and fill.
+// Every picture file is hostile input. Only a regular file is opened (a pipe
+// under a picture's name would block the tank), no larger than
+// max_asset_file_bytes, and read whole before libjpeg sees it. The header is
+// read first: a picture of more than max_picture_pixels is refused before any
+// pixel is decoded. libjpeg's working memory is bounded, and so is the
+// number of scans of a progressive picture. libjpeg reports every error and
+// every warning through the handlers below, which never print and never end
+// the process: the decode is abandoned and the picture counts as missing.
+//
+// The pixels are pinned: the accurate integer inverse DCT and the smooth
+// ("fancy") upsampling, whose accelerated and plain C forms give the same
+// pixels, so that every build decodes a file to the same surface.
 #include "platform/picture.h"
 
-#include <cstdint>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_FAILURE_USERMSG
-#include <stb_image.h>
+// jpeglib.h wants size_t and FILE declared before it.
+#include <jpeglib.h>
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+
+#include "platform/asset_limits.h"
 
 namespace brinelume {
 
 namespace {
 
-// Far above any backdrop (the screen is about 2 million); a file larger
-// than max_picture_bytes cannot be a picture of that size either.
-constexpr uint64_t max_picture_pixels = uint64_t{1} << 25;
-constexpr uint64_t max_picture_bytes = uint64_t{256} << 20;
+// Enough for the coefficients of the largest progressive picture allowed
+// (three full-size components of 64 two-byte coefficients a block of 64
+// pixels), with room for libjpeg's row buffers; a multi-scan picture that
+// wants more is refused.
+constexpr long max_jpeg_work_bytes = static_cast<long>(6 * max_picture_pixels + (32 << 20));
 
-std::vector<stbi_uc> read_regular_file(const std::string& path) {
+static_assert(std::endian::native == std::endian::little,
+              "JCS_EXT_BGRA bytes read as 0xAARRGGBB words on little-endian hosts only");
+
+struct JpegErrors {
+  jpeg_error_mgr manager;  // first, so that cinfo->err points at the whole struct
+  std::jmp_buf abandon;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void abandon_decode(j_common_ptr cinfo) {
+  auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+  errors->manager.format_message(cinfo, errors->message);
+  std::longjmp(errors->abandon, 1);
+}
+
+// Level -1 is a warning: data libjpeg would paper over with grey blocks or
+// a picture cut short. Such a file is damaged. Trace messages are dropped.
+void on_message(j_common_ptr cinfo, int level) {
+  if (level < 0) abandon_decode(cinfo);
+}
+
+void on_progress(j_common_ptr cinfo) {
+  const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+  if (decompress->input_scan_number <= max_picture_scans) return;
+  auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
+  std::snprintf(errors->message, sizeof errors->message, "more than %d scans", max_picture_scans);
+  std::longjmp(errors->abandon, 1);
+}
+
+// Everything libjpeg touches is plain C data, set up before the jump point:
+// a longjmp out of libjpeg skips no destructor.
+struct JpegJob {
+  jpeg_decompress_struct cinfo;
+  JpegErrors errors;
+  jpeg_progress_mgr progress;
+  std::span<const uint8_t> bytes;
+  std::unique_ptr<Surface>* picture;
+  char refusal[80];
+};
+
+// Allocates *job.picture once the header has passed; false with a reason in
+// errors.message or refusal on any failure.
+bool run_jpeg_job(JpegJob& job) {
+  jpeg_decompress_struct& cinfo = job.cinfo;
+  if (setjmp(job.errors.abandon)) return false;
+  jpeg_mem_src(&cinfo, job.bytes.data(), static_cast<unsigned long>(job.bytes.size()));
+  if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+    std::snprintf(job.refusal, sizeof job.refusal, "no picture in it");
+    return false;
+  }
+  const uint64_t pixels = uint64_t{cinfo.image_width} * cinfo.image_height;
+  if (pixels == 0 || pixels > max_picture_pixels) {
+    std::snprintf(job.refusal, sizeof job.refusal, "declares %u x %u pixels, more than %llu",
+                  cinfo.image_width, cinfo.image_height, static_cast<unsigned long long>(max_picture_pixels));
+    return false;
+  }
+  cinfo.out_color_space = JCS_EXT_BGRA;
+  cinfo.dct_method = JDCT_ISLOW;
+  cinfo.do_fancy_upsampling = TRUE;
+  cinfo.scale_num = cinfo.scale_denom = 1;
+  jpeg_start_decompress(&cinfo);
+  if (cinfo.output_width != cinfo.image_width || cinfo.output_height != cinfo.image_height ||
+      cinfo.output_components != 4) {
+    std::snprintf(job.refusal, sizeof job.refusal, "decodes to an unexpected layout");
+    return false;
+  }
+  try {
+    *job.picture =
+        std::make_unique<Surface>(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+  } catch (const std::bad_alloc&) {
+    std::snprintf(job.refusal, sizeof job.refusal, "no memory for its pixels");
+    return false;
+  }
+  uint32_t* pixels_out = (*job.picture)->pixels();
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels_out + size_t{cinfo.output_scanline} * cinfo.output_width);
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  return true;
+}
+
+std::vector<uint8_t> read_regular_file(const std::string& path, std::string* why) {
+  const auto refuse = [why](const char* reason) {
+    if (why) *why = reason;
+    return std::vector<uint8_t>();
+  };
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {};
+  if (!std::filesystem::exists(path, error)) return refuse("no such file");
+  if (!std::filesystem::is_regular_file(path, error)) return refuse("not a regular file");
   const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0 || size > max_picture_bytes) return {};
-  std::vector<stbi_uc> bytes(static_cast<size_t>(size));
+  if (error) return refuse("cannot be read");
+  if (size == 0) return refuse("empty");
+  if (size > max_asset_file_bytes) return refuse("larger than 256 MB");
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
   std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    return refuse("cannot be read");
   return bytes;
 }
 
 }  // namespace
 
-std::unique_ptr<Surface> decode_picture(const std::string& path) {
-  const std::vector<stbi_uc> bytes = read_regular_file(path);
-  if (bytes.empty()) return nullptr;
-  const int length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return nullptr;
-  if (width <= 0 || height <= 0 ||
-      static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > max_picture_pixels)
+std::unique_ptr<Surface> decode_jpeg(std::span<const uint8_t> bytes, std::string* why) {
+  if (bytes.empty() || bytes.size() > max_asset_file_bytes) {
+    if (why) *why = bytes.empty() ? "empty" : "larger than 256 MB";
     return nullptr;
-  stbi_uc* rgba = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
-  if (!rgba) return nullptr;
-  auto picture = std::make_unique<Surface>(width, height);
-  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-  uint32_t* out = picture->pixels();
-  for (size_t i = 0; i < count; ++i) {
-    const stbi_uc* p = rgba + 4 * i;
-    out[i] = 0xFF000000u | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[2]};
   }
-  stbi_image_free(rgba);
-  return picture;
+  std::unique_ptr<Surface> picture;
+  JpegJob job{};
+  job.bytes = bytes;
+  job.picture = &picture;
+  job.cinfo.err = jpeg_std_error(&job.errors.manager);
+  job.errors.manager.error_exit = abandon_decode;
+  job.errors.manager.emit_message = on_message;
+  jpeg_create_decompress(&job.cinfo);
+  job.cinfo.mem->max_memory_to_use = max_jpeg_work_bytes;
+  job.progress.progress_monitor = on_progress;
+  job.cinfo.progress = &job.progress;
+  const bool decoded = run_jpeg_job(job);
+  jpeg_destroy_decompress(&job.cinfo);
+  if (decoded) return picture;
+  if (why) *why = job.refusal[0] ? job.refusal : job.errors.message;
+  return nullptr;
+}
+
+std::unique_ptr<Surface> decode_picture(const std::string& path, std::string* why) {
+  const std::vector<uint8_t> bytes = read_regular_file(path, why);
+  if (bytes.empty()) return nullptr;
+  return decode_jpeg(bytes, why);
 }
 
 bool write_png(const Surface& surface, const std::string& path) {

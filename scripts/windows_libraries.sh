@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the Windows programs link that Debian ships no Windows
-# build of (FreeType, SDL2, SDL2_mixer) from Debian's own source packages,
-# static, with the project's mingw-w64 toolchain file.
+# build of (FreeType, libjpeg-turbo, SDL2, SDL2_mixer) from Debian's own
+# source packages, static, with the project's mingw-w64 toolchain file.
 #
 #   bash scripts/windows_libraries.sh BUILD_DIR
 #
@@ -52,6 +52,10 @@ build() {
 # Only the TrueType rasteriser is used: no compressed fonts, no PNG glyphs, no shaping.
 build freetype freetype \
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+# The libjpeg API alone, in plain C: its SIMD code gives the same pixels as
+# the C code for the accurate integer DCT the tank decodes with.
+build libjpeg-turbo libjpeg-turbo -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
 
 build sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
 
