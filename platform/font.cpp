@@ -10,7 +10,9 @@
 // target with the v40 TrueType interpreter, 8-bit anti-aliased rendering.
 //
 // A font file is hostile input: only a regular file no larger than
-// max_asset_file_bytes is handed to FreeType.
+// max_asset_file_bytes is handed to FreeType, and what it declares is
+// bounded by the pixel size before anything is allocated for it (a damaged
+// units-per-em alone makes every glyph a hundred times its size).
 #include "platform/font.h"
 
 #include <ft2build.h>
@@ -62,6 +64,12 @@ TextMask compose(std::string_view text, int height, GlyphOf&& glyph_of) {
   }
   return mask;
 }
+
+// A real font's line and glyphs are about one to one and a half times its
+// pixel size. A face whose line is taller than this many times its size is
+// damaged, and so is a glyph whose advance or ink is wider or taller: the
+// glyph then takes no room and shows nothing.
+constexpr int max_metrics_per_pixel_size = 4;
 
 // A refusal: keeps the reason, when one is wanted.
 std::nullptr_t refuse(std::string* why, std::string reason) {
@@ -150,6 +158,12 @@ class TrueTypeFont final : public Font {
       refuse(why, "has no height at " + std::to_string(pixel_size) + " pixels");
       return false;
     }
+    limit_ = max_metrics_per_pixel_size * pixel_size;
+    if (ascender_ > limit_ || -descender > limit_ || height_ > limit_) {
+      refuse(why, "declares lines " + std::to_string(height_) + " pixels high at " + std::to_string(pixel_size) +
+                      " pixels");
+      return false;
+    }
     return true;
   }
 
@@ -166,6 +180,11 @@ class TrueTypeFont final : public Font {
     const FT_UInt index = FT_Get_Char_Index(face_, byte);
     if (FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return g;
     FT_GlyphSlot slot = face_->glyph;
+    // Checked in 26.6 units, before the bitmap is allocated.
+    const FT_Pos limit = FT_Pos{limit_} << 6;
+    if (slot->advance.x < 0 || slot->advance.x > limit || slot->metrics.width > limit ||
+        slot->metrics.height > limit)
+      return g;
     g.view.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
     const FT_Bitmap& bitmap = slot->bitmap;
@@ -187,6 +206,7 @@ class TrueTypeFont final : public Font {
   FT_Face face_ = nullptr;
   int ascender_ = 0;
   int height_ = 0;
+  int limit_ = 0;  // pixels: the largest line, advance and ink allowed
   mutable std::array<std::optional<CachedGlyph>, 256> cache_;
 };
 
