@@ -3,8 +3,8 @@
 //
 // Every picture file is hostile input. Only a regular file is opened (a pipe
 // under a picture's name would block the tank), no larger than
-// max_asset_file_bytes, and read whole before libjpeg sees it. The header is
-// read first: a picture of more than max_picture_pixels is refused before any
+// max_asset_file_bytes; libjpeg reads it as it goes. The header is read
+// first: a picture of more than max_picture_pixels is refused before any
 // pixel is decoded. libjpeg's working memory is bounded, and so is the
 // number of scans of a progressive picture. libjpeg reports every error and
 // every warning through the handlers below, which never print and never end
@@ -19,13 +19,14 @@
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 // jpeglib.h wants size_t and FILE declared before it.
 #include <jpeglib.h>
+#include <jerror.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
@@ -36,11 +37,13 @@ namespace brinelume {
 
 namespace {
 
-// Enough for the coefficients of the largest progressive picture allowed
-// (three full-size components of 64 two-byte coefficients a block of 64
-// pixels), with room for libjpeg's row buffers; a multi-scan picture that
-// wants more is refused.
-constexpr long max_jpeg_work_bytes = static_cast<long>(6 * max_picture_pixels + (32 << 20));
+// libjpeg's own memory for one picture: the coefficients of a multi-scan
+// picture, two bytes for each of 64 coefficients a block of 64 pixels and
+// component, and its row buffers. Enough for every progressive 4:2:0 picture
+// up to the pixel limit and a 4:4:4 one of about 21 million pixels; a
+// picture that wants more is refused. With the backdrops the tank keeps, a
+// tank stays within 400 MB whatever its pictures declare.
+constexpr long max_jpeg_work_bytes = 128L << 20;
 
 static_assert(std::endian::native == std::endian::little,
               "JCS_EXT_BGRA bytes read as 0xAARRGGBB words on little-endian hosts only");
@@ -53,7 +56,13 @@ struct JpegErrors {
 
 [[noreturn]] void abandon_decode(j_common_ptr cinfo) {
   auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
-  errors->manager.format_message(cinfo, errors->message);
+  if (errors->manager.msg_code == JERR_NO_BACKING_STORE) {
+    // What libjpeg says when its memory is used up.
+    std::snprintf(errors->message, sizeof errors->message, "needs more than %ld MB to decode",
+                  max_jpeg_work_bytes >> 20);
+  } else {
+    errors->manager.format_message(cinfo, errors->message);
+  }
   std::longjmp(errors->abandon, 1);
 }
 
@@ -77,8 +86,11 @@ struct JpegJob {
   jpeg_decompress_struct cinfo;
   JpegErrors errors;
   jpeg_progress_mgr progress;
+  std::FILE* file;                  // read from the file when set, else from `bytes`
   std::span<const uint8_t> bytes;
+  std::optional<PictureFit> fit;
   std::unique_ptr<Surface>* picture;
+  std::vector<uint32_t>* scratch;   // a whole row, when rows or columns are left out
   char refusal[80];
 };
 
@@ -87,7 +99,11 @@ struct JpegJob {
 bool run_jpeg_job(JpegJob& job) {
   jpeg_decompress_struct& cinfo = job.cinfo;
   if (setjmp(job.errors.abandon)) return false;
-  jpeg_mem_src(&cinfo, job.bytes.data(), static_cast<unsigned long>(job.bytes.size()));
+  if (job.file) {
+    jpeg_stdio_src(&cinfo, job.file);
+  } else {
+    jpeg_mem_src(&cinfo, job.bytes.data(), static_cast<unsigned long>(job.bytes.size()));
+  }
   if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
     std::snprintf(job.refusal, sizeof job.refusal, "no picture in it");
     return false;
@@ -108,52 +124,42 @@ bool run_jpeg_job(JpegJob& job) {
     std::snprintf(job.refusal, sizeof job.refusal, "decodes to an unexpected layout");
     return false;
   }
+  const int width = static_cast<int>(cinfo.output_width), height = static_cast<int>(cinfo.output_height);
+  const bool narrower = job.fit && job.fit->width > 0 && width > job.fit->width;
+  const bool lower = job.fit && job.fit->height > 0 && height > job.fit->height;
+  const int kept_width = narrower ? job.fit->width : width, kept_height = lower ? job.fit->height : height;
   try {
-    *job.picture =
-        std::make_unique<Surface>(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    *job.picture = std::make_unique<Surface>(kept_width, kept_height);
+    if (narrower || lower) job.scratch->resize(static_cast<size_t>(width));
   } catch (const std::bad_alloc&) {
     std::snprintf(job.refusal, sizeof job.refusal, "no memory for its pixels");
     return false;
   }
-  uint32_t* pixels_out = (*job.picture)->pixels();
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels_out + size_t{cinfo.output_scanline} * cinfo.output_width);
-    jpeg_read_scanlines(&cinfo, &row, 1);
+  // Every row is decoded, so that damage anywhere in the file is found; the
+  // rows and columns left out are those the stretch to the fit never shows.
+  int next = 0;  // the next row kept
+  for (int source_row = 0; source_row < height; ++source_row) {
+    const int wanted = lower ? stretch_source_index(next, height, kept_height) : next;
+    const bool kept = next < kept_height && wanted == source_row;
+    uint32_t* const out = (*job.picture)->pixels() + static_cast<size_t>(next) * kept_width;
+    uint32_t* const row = kept && !narrower ? out : job.scratch->data();
+    JSAMPROW samples = reinterpret_cast<JSAMPROW>(row);
+    jpeg_read_scanlines(&cinfo, &samples, 1);
+    if (!kept) continue;
+    if (narrower)
+      for (int x = 0; x < kept_width; ++x) out[x] = row[stretch_source_index(x, width, kept_width)];
+    ++next;
   }
   jpeg_finish_decompress(&cinfo);
   return true;
 }
 
-std::vector<uint8_t> read_regular_file(const std::string& path, std::string* why) {
-  const auto refuse = [why](const char* reason) {
-    if (why) *why = reason;
-    return std::vector<uint8_t>();
-  };
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return refuse("no such file");
-  if (!std::filesystem::is_regular_file(path, error)) return refuse("not a regular file");
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return refuse("cannot be read");
-  if (size == 0) return refuse("empty");
-  if (size > max_asset_file_bytes) return refuse("larger than 256 MB");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  std::ifstream in(path, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    return refuse("cannot be read");
-  return bytes;
-}
-
-}  // namespace
-
-std::unique_ptr<Surface> decode_jpeg(std::span<const uint8_t> bytes, std::string* why) {
-  if (bytes.empty() || bytes.size() > max_asset_file_bytes) {
-    if (why) *why = bytes.empty() ? "empty" : "larger than 256 MB";
-    return nullptr;
-  }
+// The decode of a whole picture from what the job reads.
+std::unique_ptr<Surface> decode(JpegJob& job, std::string* why) {
   std::unique_ptr<Surface> picture;
-  JpegJob job{};
-  job.bytes = bytes;
+  std::vector<uint32_t> scratch;
   job.picture = &picture;
+  job.scratch = &scratch;
   job.cinfo.err = jpeg_std_error(&job.errors.manager);
   job.errors.manager.error_exit = abandon_decode;
   job.errors.manager.emit_message = on_message;
@@ -168,10 +174,46 @@ std::unique_ptr<Surface> decode_jpeg(std::span<const uint8_t> bytes, std::string
   return nullptr;
 }
 
-std::unique_ptr<Surface> decode_picture(const std::string& path, std::string* why) {
-  const std::vector<uint8_t> bytes = read_regular_file(path, why);
-  if (bytes.empty()) return nullptr;
-  return decode_jpeg(bytes, why);
+// The file opened for reading, once it has passed as a regular file within
+// the size limit; nullptr with a reason otherwise.
+std::FILE* open_regular_file(const std::string& path, std::string* why) {
+  const auto refuse = [why](const char* reason) -> std::FILE* {
+    if (why) *why = reason;
+    return nullptr;
+  };
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return refuse("no such file");
+  if (!std::filesystem::is_regular_file(path, error)) return refuse("not a regular file");
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return refuse("cannot be read");
+  if (size == 0) return refuse("empty");
+  if (size > max_asset_file_bytes) return refuse("larger than 256 MB");
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  return file ? file : refuse("cannot be read");
+}
+
+}  // namespace
+
+std::unique_ptr<Surface> decode_jpeg(std::span<const uint8_t> bytes, std::string* why, std::optional<PictureFit> fit) {
+  if (bytes.empty() || bytes.size() > max_asset_file_bytes) {
+    if (why) *why = bytes.empty() ? "empty" : "larger than 256 MB";
+    return nullptr;
+  }
+  JpegJob job{};
+  job.bytes = bytes;
+  job.fit = fit;
+  return decode(job, why);
+}
+
+std::unique_ptr<Surface> decode_picture(const std::string& path, std::string* why, std::optional<PictureFit> fit) {
+  std::FILE* file = open_regular_file(path, why);
+  if (!file) return nullptr;
+  JpegJob job{};
+  job.file = file;
+  job.fit = fit;
+  std::unique_ptr<Surface> picture = decode(job, why);
+  std::fclose(file);
+  return picture;
 }
 
 bool write_png(const Surface& surface, const std::string& path) {

@@ -42,9 +42,14 @@ void Platform::set_screen_image(int32_t handle) {
 
 Surface& Platform::screen() { return screen_ ? *screen_ : fallback_screen_; }
 
+// A picture is only ever stretched over the screen, so one larger than the
+// screen keeps just the rows and columns the screen shows: it draws the same
+// pixels and weighs no more than the screen, whatever size it declares.
 int32_t Platform::load_image(const std::string& path) {
   std::string why;
-  std::unique_ptr<Surface> picture = decode_picture(path, &why);
+  std::optional<PictureFit> fit;
+  if (screen_) fit = PictureFit{screen_->width(), screen_->height()};
+  std::unique_ptr<Surface> picture = decode_picture(path, &why, fit);
   if (!picture) {
     asset_failures_.push_back({AssetFailure::Kind::picture, path, why});
     return -1;

@@ -43,6 +43,8 @@ class Platform {
   void set_screen_image(int32_t handle);  // error 258 for a bad handle
   Surface& screen();
   const Surface* image(int32_t handle) const;  // nullptr for a bad handle
+  // A picture larger than the screen set at its load is kept as that
+  // screen shows it stretched (decode_picture's fit).
   int32_t load_image(const std::string& path);
   void draw_image(int32_t handle);  // error 258 for a bad handle
   // The handle the last draw_image was given, drawn or not (for the renderer's state).

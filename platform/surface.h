@@ -26,6 +26,11 @@ inline constexpr int error_invalid_handle = 258;
 
 using ErrorSink = std::function<void(int code, const std::string& text)>;
 
+// The source column (or row) that column (or row) d of a surface dest_size
+// wide shows when a picture source_size wide is stretched over it
+// (Surface::draw_stretched).
+int stretch_source_index(int d, int source_size, int dest_size);
+
 class Surface {
  public:
   Surface() : Surface(0, 0) {}

@@ -19,11 +19,12 @@
 #include "platform/surface.h"
 
 namespace brinelume {
-namespace {
 
-int source_index(int d, int source_size, int dest_size) {
+int stretch_source_index(int d, int source_size, int dest_size) {
   return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * static_cast<int64_t>(dest_size)));
 }
+
+namespace {
 
 // The source column of every destination column, cut into pieces: eight
 // destination columns that show eight source columns in a row, or four
@@ -52,7 +53,7 @@ const ColumnMap& column_map(int source_width, int dest_width) {
   if (map.source_width == source_width && map.columns.size() == static_cast<size_t>(dest_width)) return map;
   map.source_width = source_width;
   map.columns.resize(static_cast<size_t>(dest_width));
-  for (int d = 0; d < dest_width; ++d) map.columns[static_cast<size_t>(d)] = source_index(d, source_width, dest_width);
+  for (int d = 0; d < dest_width; ++d) map.columns[static_cast<size_t>(d)] = stretch_source_index(d, source_width, dest_width);
   map.pieces.clear();
   for (int x = 0; x < dest_width;) {
     Block kind = Block::lookup;
@@ -137,7 +138,7 @@ void Surface::draw_stretched(const Surface& picture) {
   const size_t row_bytes = static_cast<size_t>(width_) * sizeof(uint32_t);
   int previous_source = -1;
   for (int y = 0; y < height_; ++y) {
-    const int source_row = source_index(y, sh, height_);
+    const int source_row = stretch_source_index(y, sh, height_);
     if (source_row != previous_source) {
       gather_row(map, in + static_cast<size_t>(source_row) * sw, line);
       previous_source = source_row;

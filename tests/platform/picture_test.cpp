@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -33,8 +34,9 @@ std::string slurp(const std::string& path) {
   return bytes.str();
 }
 
-std::unique_ptr<Surface> decode(const std::string& bytes, std::string* why = nullptr) {
-  return decode_jpeg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, why);
+std::unique_ptr<Surface> decode(const std::string& bytes, std::string* why = nullptr,
+                                std::optional<PictureFit> fit = std::nullopt) {
+  return decode_jpeg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, why, fit);
 }
 
 // Smooth ramps crossed by sharp edges, of a size that leaves blocks and
@@ -93,6 +95,50 @@ TEST(Picture, FileDecodesLikeItsBytes) {
   ASSERT_NE(from_bytes, nullptr);
   EXPECT_EQ(0, std::memcmp(from_file->pixels(), from_bytes->pixels(), 37 * 23 * 4));
   std::remove(path.c_str());
+}
+
+// A picture larger than its fit keeps only what the stretch to the fit
+// shows: stretched over the fit, it gives the full picture's pixels.
+TEST(Picture, FitKeepsWhatTheStretchShowsAndNoMore) {
+  struct Case {
+    int width, height;
+    int kept_width, kept_height;
+  };
+  const PictureFit fit{20, 12};
+  const Case cases[] = {{50, 30, 20, 12}, {50, 8, 20, 8}, {12, 31, 12, 12}, {10, 6, 10, 6}, {20, 12, 20, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const std::string bytes = test::jpeg_bytes(test_picture(c.width, c.height), kinds[1].kind);
+    const std::string path = temp_path("fit.jpg");
+    write_bytes(path, bytes);
+    const std::unique_ptr<Surface> full = test::reference_jpeg_decode(bytes);
+    for (const std::unique_ptr<Surface>& kept : {decode(bytes, nullptr, fit), decode_picture(path, nullptr, fit)}) {
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(kept->width(), c.kept_width);
+      EXPECT_EQ(kept->height(), c.kept_height);
+      Surface from_full(fit.width, fit.height), from_kept(fit.width, fit.height);
+      from_full.draw_stretched(*full);
+      from_kept.draw_stretched(*kept);
+      EXPECT_EQ(0, std::memcmp(from_full.pixels(), from_kept.pixels(), size_t{20} * 12 * 4));
+    }
+    std::remove(path.c_str());
+  }
+}
+
+// The largest picture the limits allow, progressive and subsampled as most
+// progressive JPEGs are, decodes within libjpeg's memory bound.
+TEST(Picture, ProgressivePictureAtThePixelLimitDecodes) {
+  const std::string bytes =
+      test::flat_jpeg_bytes(8192, 4096, 0xFF808080u, {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true});
+  const std::unique_ptr<Surface> expected_colour = test::reference_jpeg_decode(
+      test::flat_jpeg_bytes(16, 16, 0xFF808080u, {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true}));
+  std::string why;
+  const std::unique_ptr<Surface> kept = decode(bytes, &why, PictureFit{1900, 1080});
+  ASSERT_NE(kept, nullptr) << why;
+  EXPECT_EQ(kept->width(), 1900);
+  EXPECT_EQ(kept->height(), 1080);
+  EXPECT_EQ(kept->pixel(0, 0), expected_colour->pixel(0, 0));
+  EXPECT_EQ(kept->pixel(1899, 1079), expected_colour->pixel(0, 0));
 }
 
 // djpeg's PPM (or, for a grey picture, PGM) output as opaque pixels.
@@ -170,6 +216,9 @@ TEST(Picture, EveryOtherFileIsRefusedSayingWhy) {
       {"declares_65000_x_65000", test::declaring_size(jpeg, 65000, 65000), "declares 65000 x 65000 pixels"},
       {"declares_8193_x_4096", test::declaring_size(jpeg, 8193, 4096), "more than 33554432"},
       {"cmyk", test::jpeg_bytes(test_picture(), {.cmyk = true}), "Unsupported color conversion"},
+      // 32 million pixels of three full-size components: 192 MB of coefficients.
+      {"progressive_444_at_the_pixel_limit", test::flat_jpeg_bytes(8192, 4096, 0xFF808080u, {.progressive = true}),
+       "needs more than 128 MB to decode"},
       // 190 scans: three components of 63 AC scans each, after the DC.
       {"scan_per_coefficient_in_colour", test::jpeg_bytes(test_picture(), {.scan_per_coefficient = true}),
        "more than 100 scans"},

@@ -42,6 +42,7 @@ std::vector<jpeg_scan_info> single_coefficient_scans(const JpegKind& kind) {
   return scans;
 }
 
+// `samples` holds the first rows; the rows below repeat them.
 bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSAMPLE>& samples, int width, int height,
               const JpegKind& kind, const std::vector<jpeg_scan_info>& scans, unsigned char** out,
               unsigned long* size) {
@@ -67,8 +68,9 @@ bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSA
   }
   jpeg_start_compress(&cinfo, TRUE);
   const size_t row_samples = size_t(width) * cinfo.input_components;
+  const size_t rows = samples.size() / row_samples;
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline * row_samples);
+    JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline % rows * row_samples);
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -105,7 +107,10 @@ std::unique_ptr<Surface> from_rgb(const unsigned char* rgb, int width, int heigh
 
 }  // namespace
 
-std::string jpeg_bytes(const Surface& picture, const JpegKind& kind) {
+namespace {
+
+// The samples of the picture's colours for the kind's components.
+std::vector<JSAMPLE> samples_of(const Surface& picture, const JpegKind& kind) {
   std::vector<JSAMPLE> samples;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
@@ -119,6 +124,10 @@ std::string jpeg_bytes(const Surface& picture, const JpegKind& kind) {
         samples.insert(samples.end(), {r, g, b});
       }
     }
+  return samples;
+}
+
+std::string encode(const std::vector<JSAMPLE>& samples, int width, int height, const JpegKind& kind) {
   jpeg_compress_struct cinfo{};
   Errors errors{};
   cinfo.err = jpeg_std_error(&errors.manager);
@@ -126,12 +135,23 @@ std::string jpeg_bytes(const Surface& picture, const JpegKind& kind) {
   jpeg_create_compress(&cinfo);
   unsigned char* out = nullptr;
   unsigned long size = 0;
-  const bool ok = compress(cinfo, errors, samples, picture.width(), picture.height(), kind,
-                           single_coefficient_scans(kind), &out, &size);
+  const bool ok = compress(cinfo, errors, samples, width, height, kind, single_coefficient_scans(kind), &out, &size);
   jpeg_destroy_compress(&cinfo);
   std::string bytes = ok ? std::string(reinterpret_cast<const char*>(out), size) : std::string();
   std::free(out);
   return bytes;
+}
+
+}  // namespace
+
+std::string jpeg_bytes(const Surface& picture, const JpegKind& kind) {
+  return encode(samples_of(picture, kind), picture.width(), picture.height(), kind);
+}
+
+std::string flat_jpeg_bytes(int width, int height, uint32_t colour, const JpegKind& kind) {
+  Surface row(width, 1);
+  for (int x = 0; x < width; ++x) row.set_pixel(x, 0, colour);
+  return encode(samples_of(row, kind), width, height, kind);
 }
 
 std::unique_ptr<Surface> reference_jpeg_decode(const std::string& bytes) {

@@ -25,6 +25,9 @@ struct JpegKind {
 
 // The bytes of a JPEG of the surface's colours.
 std::string jpeg_bytes(const Surface& picture, const JpegKind& kind = {});
+// A JPEG of one colour, encoded a row at a time: a picture of any size
+// allowed without a surface of that size.
+std::string flat_jpeg_bytes(int width, int height, uint32_t colour, const JpegKind& kind = {});
 // What libjpeg decodes those bytes to (accurate integer DCT, smooth
 // upsampling), as opaque 0xFFRRGGBB; nullptr when it refuses them.
 std::unique_ptr<Surface> reference_jpeg_decode(const std::string& bytes);
