@@ -146,7 +146,9 @@ class TrueTypeFont final : public Font {
       return false;
     }
     FT_Select_Charmap(face_, FT_ENCODING_UNICODE);  // Latin-1 codes are Unicode codes
-    if (pixel_size <= 0 || FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixel_size)) != 0) {
+    // FreeType would take a size above 0xFFFF as 0xFFFF.
+    if (pixel_size <= 0 || pixel_size > 0xFFFF ||
+        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixel_size)) != 0) {
       refuse(why, "cannot be set to " + std::to_string(pixel_size) + " pixels");
       return false;
     }

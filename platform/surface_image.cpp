@@ -53,7 +53,8 @@ const ColumnMap& column_map(int source_width, int dest_width) {
   if (map.source_width == source_width && map.columns.size() == static_cast<size_t>(dest_width)) return map;
   map.source_width = source_width;
   map.columns.resize(static_cast<size_t>(dest_width));
-  for (int d = 0; d < dest_width; ++d) map.columns[static_cast<size_t>(d)] = stretch_source_index(d, source_width, dest_width);
+  for (int d = 0; d < dest_width; ++d)
+    map.columns[static_cast<size_t>(d)] = stretch_source_index(d, source_width, dest_width);
   map.pieces.clear();
   for (int x = 0; x < dest_width;) {
     Block kind = Block::lookup;

@@ -28,7 +28,8 @@ library() {
   local source
   source=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -n 1)
   if [ -z "$source" ]; then
-    (cd "$root/src" && apt-get source -q --download-only "$package" >/dev/null && dpkg-source -x "$package"_*.dsc >/dev/null)
+    (cd "$root/src" && apt-get source -q --download-only "$package" >/dev/null &&
+      dpkg-source -x "$package"_*.dsc >/dev/null)
     source=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -n 1)
   fi
   echo "Fuzz library: $name from $(basename "$source")"

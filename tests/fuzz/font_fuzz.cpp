@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string every_byte(256, '\0');
   for (int i = 0; i < 256; ++i) every_byte[static_cast<size_t>(i)] = static_cast<char>(i);
   for (int pixel_size : {34, 24, 18}) {
-    const std::unique_ptr<brinelume::Font> font = brinelume::load_truetype_font(std::span<const uint8_t>(data, size), pixel_size);
+    const std::unique_ptr<brinelume::Font> font =
+        brinelume::load_truetype_font(std::span<const uint8_t>(data, size), pixel_size);
     if (!font) continue;
     const brinelume::TextMask mask = font->render(every_byte);
     if (mask.width < 0 || mask.height <= 0 ||

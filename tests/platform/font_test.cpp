@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -52,6 +53,8 @@ TEST(LoadTrueTypeFont, FailsWithoutAUsableFont) {
   EXPECT_EQ(load_truetype_font(garbage, 24), nullptr);
   EXPECT_EQ(load_truetype_font(mono_path, 0), nullptr);
   EXPECT_EQ(load_truetype_font(mono_path, -3), nullptr);
+  EXPECT_EQ(load_truetype_font(mono_path, 0x10000), nullptr);
+  EXPECT_EQ(load_truetype_font(mono_path, std::numeric_limits<int>::max()), nullptr);
   std::remove(garbage.c_str());
 }
 

@@ -54,7 +54,8 @@ bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSA
   cinfo.in_color_space = kind.grey ? JCS_GRAYSCALE : kind.cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, kind.quality, TRUE);
-  for (int c = 0; c < cinfo.num_components; ++c) cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+  for (int c = 0; c < cinfo.num_components; ++c)
+    cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
   if (!kind.grey && !kind.cmyk) {
     cinfo.comp_info[0].h_samp_factor = kind.luma_h;
     cinfo.comp_info[0].v_samp_factor = kind.luma_v;
