@@ -32,7 +32,7 @@ packages=(
   xvfb xdotool x11-utils x11-apps imagemagick
 )
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
-fuzz_packages=(clang libfuzzer-14-dev)
+fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)  # the runtime: sanitizers and -fsanitize=fuzzer
 case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac
 case "$mode" in test) packages+=("${fuzz_packages[@]}") ;; esac
 
