@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,11 @@ class Font {
 // The platform's own font, selected on every new surface.
 const Font& builtin_font();
 
-// A TrueType file at a pixel size; nullptr when the file is missing or not a font.
-std::unique_ptr<Font> load_truetype_font(const std::string& path, int pixel_size);
+// A TrueType file at a pixel size; nullptr when the file is missing, not a
+// regular file, larger than max_asset_file_bytes or not a font FreeType
+// renders. `why`, when given, receives a short reason for the refusal.
+std::unique_ptr<Font> load_truetype_font(const std::string& path, int pixel_size, std::string* why = nullptr);
+// The same from the bytes of a font file, which the font copies.
+std::unique_ptr<Font> load_truetype_font(std::span<const uint8_t> bytes, int pixel_size, std::string* why = nullptr);
 
 }  // namespace brinelume

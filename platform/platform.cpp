@@ -42,9 +42,18 @@ void Platform::set_screen_image(int32_t handle) {
 
 Surface& Platform::screen() { return screen_ ? *screen_ : fallback_screen_; }
 
+// A picture is only ever stretched over the screen, so one larger than the
+// screen keeps just the rows and columns the screen shows: it draws the same
+// pixels and weighs no more than the screen, whatever size it declares.
 int32_t Platform::load_image(const std::string& path) {
-  std::unique_ptr<Surface> picture = decode_picture(path);
-  if (!picture) return -1;
+  std::string why;
+  std::optional<PictureFit> fit;
+  if (screen_) fit = PictureFit{screen_->width(), screen_->height()};
+  std::unique_ptr<Surface> picture = decode_picture(path, &why, fit);
+  if (!picture) {
+    asset_failures_.push_back({AssetFailure::Kind::picture, path, why});
+    return -1;
+  }
   images_.push_back(std::move(picture));
   return static_cast<int32_t>(images_.size());
 }
@@ -82,13 +91,23 @@ void Platform::show_mouse_cursor() { backend_.show_mouse_cursor(); }
 void Platform::present_frame() { backend_.present_frame(); }
 
 int32_t Platform::load_font(const std::string& path, int pixel_size) {
-  return add_font(load_truetype_font(path, pixel_size));
+  std::string why;
+  std::unique_ptr<Font> font = load_truetype_font(path, pixel_size, &why);
+  if (!font) asset_failures_.push_back({AssetFailure::Kind::font, path, why});
+  return add_font(std::move(font));
 }
 
 int32_t Platform::add_font(std::unique_ptr<Font> font) {
   if (!font) return 0;
   fonts_.push_back(std::move(font));
   return static_cast<int32_t>(fonts_.size());
+}
+
+// The backend gives no reason yet; a failed open is recorded without one.
+int32_t Platform::open_sound(const std::string& path) {
+  const int32_t handle = backend_.open_sound(path);
+  if (handle <= 0) asset_failures_.push_back({AssetFailure::Kind::sound, path, {}});
+  return handle;
 }
 
 void Platform::set_font(int32_t handle) {

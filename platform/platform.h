@@ -21,6 +21,15 @@
 
 namespace brinelume {
 
+// An asset file that could not be loaded, kept for the programs that tell
+// the user why their tank runs without it.
+struct AssetFailure {
+  enum class Kind { font, sound, picture };
+  Kind kind;
+  std::string path;
+  std::string reason;  // empty when the loader gives none
+};
+
 class Platform {
  public:
   Platform(Backend& backend, std::string asset_dir);
@@ -34,6 +43,8 @@ class Platform {
   void set_screen_image(int32_t handle);  // error 258 for a bad handle
   Surface& screen();
   const Surface* image(int32_t handle) const;  // nullptr for a bad handle
+  // A picture larger than the screen set at its load is kept as that
+  // screen shows it stretched (decode_picture's fit).
   int32_t load_image(const std::string& path);
   void draw_image(int32_t handle);  // error 258 for a bad handle
   // The handle the last draw_image was given, drawn or not (for the renderer's state).
@@ -55,7 +66,7 @@ class Platform {
   void set_color(std::optional<uint32_t> foreground, std::optional<uint32_t> background = std::nullopt);
 
   // Sound.
-  int32_t open_sound(const std::string& path) { return backend_.open_sound(path); }
+  int32_t open_sound(const std::string& path);
   void set_sound_volume(int32_t handle, f32 volume) { backend_.set_sound_volume(handle, volume); }
   void loop_sound(int32_t handle) { backend_.loop_sound(handle); }
   void close_sound(int32_t handle) { backend_.close_sound(handle); }
@@ -83,6 +94,10 @@ class Platform {
   std::string asset_path(std::string_view relative) const;
   const std::string& asset_dir() const { return asset_dir_; }
 
+  // Every failed load_image, load_font and open_sound, in order; a file
+  // loaded more than once stands here once for each failure.
+  const std::vector<AssetFailure>& asset_failures() const { return asset_failures_; }
+
   // Shows an error report and asks whether to go on; No ends the program.
   void report(int code, const std::string& text);
   [[noreturn]] void exit_program() {
@@ -95,6 +110,7 @@ class Platform {
   std::string asset_dir_;
   std::vector<std::unique_ptr<Surface>> images_;  // handle h is images_[h - 1]
   std::vector<std::unique_ptr<Font>> fonts_;      // handle h is fonts_[h - 1]
+  std::vector<AssetFailure> asset_failures_;
   Surface* screen_ = nullptr;
   int32_t last_image_drawn_ = 0;
   // The last picture drawn, stretched to the screen's size once: a backdrop

@@ -50,13 +50,13 @@ void draw_number(Tank& t, const PictureSet& set) {
   t.*set.text = text;
 }
 
+std::string picture_path(const Tank& t, const PictureSet& set) {
+  return string_concat(string_concat(t.platform.asset_path(set.path_before_number), t.*set.text), ".jpg");
+}
+
 // The handle is kept as it comes: a failed load leaves -1, which is
 // reported only in the frames that draw it.
-void load_picture(Tank& t, const PictureSet& set) {
-  const std::string path =
-      string_concat(string_concat(t.platform.asset_path(set.path_before_number), t.*set.text), ".jpg");
-  t.*set.handle = t.platform.load_image(path);
-}
+void load_picture(Tank& t, const PictureSet& set) { t.*set.handle = t.platform.load_image(picture_path(t, set)); }
 
 struct DatedPicture {
   const char* month_day;
@@ -76,6 +76,19 @@ const std::array<DatedPicture, 7> dated_pictures = {{
 
 int16_t hour_of_time_text(const Tank& t) { return store_i16(parse_number(string_prefix(t.time_text, 2))); }
 
+// The previous frame read a time from 16:20:00 to 16:40:59.
+bool in_420_window(int16_t hour, int16_t minute) { return hour == 16 && minute > 19 && minute <= 40; }
+
+// The picture of the start-up date; nullptr on a date without one.
+int32_t Tank::*dated_picture(const Tank& t) {
+  const std::string month_day = string_prefix(t.date_text, 5);
+  for (const DatedPicture& dated : dated_pictures)
+    if (string_equal(month_day, dated.month_day)) return dated.handle;
+  return nullptr;
+}
+
+int32_t Tank::*hour_picture(int16_t hour) { return hour > 3 && hour <= 16 ? &Tank::pic_day : &Tank::pic_night; }
+
 }  // namespace
 
 void choose_pictures(Tank& t) {
@@ -88,7 +101,7 @@ void choose_pictures(Tank& t) {
 void backdrop_step(Tank& t) {
   // time_text and minute still hold the previous frame's reading.
   t.hour24 = hour_of_time_text(t);
-  if (t.hour24 == 16 && t.minute > 19 && t.minute <= 40) {
+  if (in_420_window(t.hour24, t.minute)) {
     t.platform.draw_image(t.pic_420);
   } else {
     holiday_check(t);
@@ -96,23 +109,29 @@ void backdrop_step(Tank& t) {
 }
 
 void holiday_check(Tank& t) {
-  const std::string month_day = string_prefix(t.date_text, 5);
-  for (const DatedPicture& dated : dated_pictures) {
-    if (string_equal(month_day, dated.month_day)) {
-      t.platform.draw_image(t.*dated.handle);
-      return;
-    }
+  if (int32_t Tank::*dated = dated_picture(t)) {
+    t.platform.draw_image(t.*dated);
+    return;
   }
   screen_pic(t);
 }
 
 void screen_pic(Tank& t) {
   t.hour24 = hour_of_time_text(t);
-  if (t.hour24 > 3 && t.hour24 <= 16) {
-    t.platform.draw_image(t.pic_day);
-  } else {
-    t.platform.draw_image(t.pic_night);
-  }
+  t.platform.draw_image(t.*hour_picture(t.hour24));
+}
+
+int32_t Tank::*next_backdrop(const Tank& t) {
+  const int16_t hour = hour_of_time_text(t);
+  if (in_420_window(hour, t.minute)) return &Tank::pic_420;
+  if (int32_t Tank::*dated = dated_picture(t)) return dated;
+  return hour_picture(hour);
+}
+
+std::string backdrop_file(const Tank& t, int32_t Tank::*handle) {
+  for (const PictureSet& set : picture_sets)
+    if (set.handle == handle) return picture_path(t, set);
+  return {};
 }
 
 }  // namespace brinelume

@@ -20,6 +20,11 @@ void choose_pictures(Tank& t);
 void backdrop_step(Tank& t);
 void holiday_check(Tank& t);
 void screen_pic(Tank& t);
+// The picture that the backdrop step of the next frame draws (the choice
+// above, made from the same state without drawing), and the file a picture
+// variable was loaded from.
+int32_t Tank::*next_backdrop(const Tank& t);
+std::string backdrop_file(const Tank& t, int32_t Tank::*handle);
 
 // Sounds.
 void ambient_sound_step(Tank& t);

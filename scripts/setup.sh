@@ -9,8 +9,10 @@
 #                                 (build-win/brinelume-windows.zip)
 #
 # The test mode also cross-builds the Windows programs and runs them under
-# wine; the Windows libraries come from Debian's source packages (a deb-src
-# entry for bookworm is added when none exists).
+# wine, and fuzzes each asset loader for about a minute in a clang build
+# (build-fuzz); the Windows libraries and the fuzz build's decoders come from
+# Debian's source packages (a deb-src entry for bookworm is added when none
+# exists).
 set -euo pipefail
 
 mode=${1:-run}
@@ -21,16 +23,18 @@ cd "$top"
 
 packages=(
   build-essential cmake pkg-config
-  libfreetype-dev libstb-dev nlohmann-json3-dev libcli11-dev
+  libfreetype-dev libjpeg62-turbo-dev libstb-dev nlohmann-json3-dev libcli11-dev
   freeglut3-dev libgl-dev libgl1-mesa-dri libglx-mesa0
   libx11-dev libxext-dev libxi-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libpng-dev libjpeg-turbo-progs
   fonts-dejavu-core lame
   xvfb xdotool x11-utils x11-apps imagemagick
 )
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
+fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)  # the runtime: sanitizers and -fsanitize=fuzzer
 case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac
+case "$mode" in test) packages+=("${fuzz_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -101,5 +105,12 @@ case "$mode" in
     export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     ctest --test-dir build-test --output-on-failure -j "$jobs"
+    # Each fuzz target for a minute, side by side, seeded from the test
+    # build's demo assets; any finding fails the run.
+    BRINELUME_JOBS=$jobs bash scripts/fuzz_libraries.sh build-fuzz
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINELUME_FUZZ=ON \
+      -DBRINELUME_FUZZ_SEEDS="$top/build-test/vesk_mat" -DCMAKE_PREFIX_PATH="$top/build-fuzz/fuzzlibs/prefix"
+    cmake --build build-fuzz -j "$jobs"
+    ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     ;;
 esac

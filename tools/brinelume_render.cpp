@@ -1,7 +1,8 @@
 // brinelume-render: the tank, or a primitive script, drawn headless on a
 // virtual clock with scripted input; writes the screen as PNG and the scene
 // state as JSON. Exit code 0 when done, 1 when an output cannot be written,
-// 2 for a command line or script it cannot use.
+// 2 for a command line or script it cannot use. Each asset file the tank
+// runs without is named on standard error, once.
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -78,7 +79,8 @@ int run_tank_mode(const Options& options) {
   for (const ScriptedMotion& motion : options.motions) backend.queue_mouse(motion.frame, motion.dx, motion.dy);
   Platform platform(backend, options.assets);
   Tank tank(platform);
-  const TankRun run = run_tank(tank, options.frames);
+  AssetNotices notices("brinelume-render", std::cerr);
+  const TankRun run = run_tank(tank, options.frames, notices);
   return write_outputs(options, platform.screen(), run_state(tank, backend, run)) ? 0 : 1;
 }
 

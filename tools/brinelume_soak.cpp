@@ -2,7 +2,9 @@
 // time, checking after every frame that what the tank keeps on screen stays
 // inside its bounds (tools/soak_bounds.cpp) and that every volume asked of
 // the sound stays within 0..1. Prints a summary; exit code 0 when nothing was
-// found, 1 on a finding, 2 for a command line it cannot use.
+// found, 1 on a finding or when the tank ends before its last frame (an
+// error prompt answered No, a scripted key), 2 for a command line it cannot
+// use. Each asset file the tank runs without is named on standard error, once.
 //
 // Takes the renderer's tank options (--date, --time, --frames, --assets,
 // --png, --state); the PNG and state are written after the last frame.
@@ -58,23 +60,11 @@ int soak(const render::Options& options) {
   Platform platform(backend, options.assets);
   Tank tank(platform);
   Checker checker;
+  render::AssetNotices notices("brinelume-soak", std::cerr);
 
   const auto wall_start = std::chrono::steady_clock::now();
-  render::TankRun run;
-  try {
-    start_up(tank);
-    while (run.frames_run < options.frames) {
-      ++run.frames_run;
-      const bool ends = run_frame(tank);
-      checker.check(tank, run.frames_run, findings);
-      if (ends) {
-        run.ended = run.frames_run;
-        exit_tank(tank);
-      }
-    }
-  } catch (const ProgramExit&) {
-    // an answer of no, or the exit after a key
-  }
+  const render::TankRun run = render::run_tank(tank, options.frames, notices,
+                                               [&](int frame) { checker.check(tank, frame, findings); });
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
   char start[40];
@@ -97,7 +87,18 @@ int soak(const render::Options& options) {
     written = written && static_cast<bool>(out);
   }
   if (!written) std::fprintf(stderr, "brinelume-soak: cannot write an output\n");
-  return findings.empty() && written ? 0 : 1;
+  // Frames that never ran were never checked.
+  const bool cut_short = run.answered_no || (run.ended && *run.ended < options.frames);
+  if (cut_short) {
+    const int last = run.ended ? *run.ended : run.frames_run;
+    const char* why = run.answered_no ? "an error prompt was answered No" : "a key or a mouse movement ended it";
+    if (last == 0) {
+      std::fprintf(stderr, "brinelume-soak: the tank ended during start-up: %s\n", why);
+    } else {
+      std::fprintf(stderr, "brinelume-soak: the tank ended at frame %d of %d: %s\n", last, options.frames, why);
+    }
+  }
+  return findings.empty() && written && !cut_short ? 0 : 1;
 }
 
 }  // namespace

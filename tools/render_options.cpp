@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -153,6 +155,8 @@ Options parse_options(const std::vector<std::string>& args, std::string default_
 
   if (assets) {
     if (assets->empty()) throw UsageError("--assets needs a folder");
+    std::error_code error;
+    if (!std::filesystem::is_directory(*assets, error)) throw UsageError("--assets: no folder '" + *assets + "'");
     options.assets = *assets;
   }
   if (date) parse_date(*date, options);

@@ -9,19 +9,63 @@
 
 namespace brinelume::render {
 
-TankRun run_tank(Tank& t, int frames) {
+void AssetNotices::tell(const std::string& path, const std::string& text) {
+  if (told_.insert(path).second) out_ << program_ << ": " << text << "\n";
+}
+
+namespace {
+
+std::string because(const std::string& reason) { return reason.empty() ? "" : " (" + reason + ")"; }
+
+const AssetFailure* failure_of(const Platform& p, const std::string& path) {
+  for (const AssetFailure& failure : p.asset_failures())
+    if (failure.path == path) return &failure;
+  return nullptr;
+}
+
+}  // namespace
+
+void AssetNotices::after_start_up(const Tank& t) {
+  for (const AssetFailure& failure : t.platform.asset_failures()) {
+    if (failure.kind == AssetFailure::Kind::font)
+      tell(failure.path, "font " + failure.path + " could not be loaded" + because(failure.reason) +
+                             "; the text is in the built-in font");
+    if (failure.kind == AssetFailure::Kind::sound)
+      tell(failure.path, "sound " + failure.path + " could not be opened" + because(failure.reason) +
+                             "; it stays silent");
+  }
+}
+
+void AssetNotices::before_frame(const Tank& t, int frame) {
+  int32_t Tank::*const picture = next_backdrop(t);
+  if (t.platform.image(t.*picture)) return;
+  const std::string path = backdrop_file(t, picture);
+  const AssetFailure* failure = failure_of(t.platform, path);
+  tell(path, "picture " + path + " could not be loaded" + because(failure ? failure->reason : "") + "; frame " +
+                 std::to_string(frame) + " asks whether to go on without it");
+}
+
+TankRun run_tank(Tank& t, int frames, AssetNotices& notices, const std::function<void(int)>& after_frame) {
   TankRun run;
+  bool started = false;
   try {
     start_up(t);
+    started = true;
+    notices.after_start_up(t);
     while (run.frames_run < frames) {
       ++run.frames_run;
-      if (run_frame(t)) {
+      notices.before_frame(t, run.frames_run);
+      const bool ends = run_frame(t);
+      if (after_frame) after_frame(run.frames_run);
+      if (ends) {
         run.ended = run.frames_run;
         exit_tank(t);
       }
     }
   } catch (const ProgramExit&) {
     // exit_program: from the exit sequence or from an answer of no.
+    run.answered_no = !run.ended;
+    if (!started) notices.after_start_up(t);
   }
   return run;
 }

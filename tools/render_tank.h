@@ -2,6 +2,11 @@
 // with scripted input, then the screen as PNG and the scene state as JSON.
 #pragma once
 
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/headless_backend.h"
@@ -13,11 +18,30 @@ namespace brinelume::render {
 struct TankRun {
   int frames_run = 0;        // run_frame calls begun
   std::optional<int> ended;  // the frame whose end test ended the run
+  bool answered_no = false;  // an error prompt answered No ended it
 };
 
-// Start-up, then up to options.frames frames; an ending frame is followed by
-// the exit sequence. An answer of no ends the run where it is asked.
-TankRun run_tank(Tank& t, int frames);
+// Tells the user, on `out` and once per file, of each asset file the tank
+// runs without: the font and the sounds once start-up has tried them, a
+// picture when a frame is about to draw it, and so to raise the error prompt.
+class AssetNotices {
+ public:
+  AssetNotices(std::string program, std::ostream& out) : program_(std::move(program)), out_(out) {}
+  void after_start_up(const Tank& t);
+  void before_frame(const Tank& t, int frame);
+
+ private:
+  void tell(const std::string& path, const std::string& text);
+
+  std::string program_;
+  std::ostream& out_;
+  std::set<std::string> told_;
+};
+
+// Start-up, then up to `frames` frames; an ending frame is followed by the
+// exit sequence. An answer of no ends the run where it is asked.
+// `after_frame` is called with the number of each frame that has run.
+TankRun run_tank(Tank& t, int frames, AssetNotices& notices, const std::function<void(int)>& after_frame = {});
 
 // The scene's variables plus frame, pen, backdrop, sound, reports and ended.
 nlohmann::json run_state(const Tank& t, const HeadlessBackend& backend, const TankRun& run);

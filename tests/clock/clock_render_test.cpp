@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/picture.h"
+#include "picture_files.h"
 #include "platform/surface.h"
 
 namespace brinelume {
@@ -48,7 +48,7 @@ class Renderer {
     if (std::system(command.c_str()) == 0) {
       std::ifstream in(base + ".json");
       r.state = nlohmann::json::parse(in, nullptr, false);
-      if (picture) r.screen = decode_picture(base + ".png");
+      if (picture) r.screen = test::read_png(base + ".png");
     }
     std::remove((base + ".json").c_str());
     if (picture) std::remove((base + ".png").c_str());

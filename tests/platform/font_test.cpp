@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <limits>
+#include <span>
 #include <string>
 
 #include "platform/surface.h"
@@ -50,7 +53,77 @@ TEST(LoadTrueTypeFont, FailsWithoutAUsableFont) {
   EXPECT_EQ(load_truetype_font(garbage, 24), nullptr);
   EXPECT_EQ(load_truetype_font(mono_path, 0), nullptr);
   EXPECT_EQ(load_truetype_font(mono_path, -3), nullptr);
+  EXPECT_EQ(load_truetype_font(mono_path, 0x10000), nullptr);
+  EXPECT_EQ(load_truetype_font(mono_path, std::numeric_limits<int>::max()), nullptr);
   std::remove(garbage.c_str());
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::unique_ptr<Font> from_bytes(const std::string& bytes, int pixel_size, std::string* why = nullptr) {
+  return load_truetype_font(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                            pixel_size, why);
+}
+
+uint16_t u16_at(const std::string& bytes, size_t at) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]));
+}
+
+void set_u16(std::string& bytes, size_t at, uint16_t value) {
+  bytes[at] = static_cast<char>(value >> 8);
+  bytes[at + 1] = static_cast<char>(value);
+}
+
+// Where a table of a TrueType file starts, from its table directory.
+size_t table_offset(const std::string& font, const std::string& tag) {
+  const size_t tables = u16_at(font, 4);
+  for (size_t i = 0; i < tables; ++i) {
+    const size_t record = 12 + 16 * i;
+    if (font.compare(record, 4, tag) == 0)
+      return size_t{u16_at(font, record + 8)} << 16 | u16_at(font, record + 10);
+  }
+  ADD_FAILURE() << "no " << tag << " table";
+  return 0;
+}
+
+TEST(LoadTrueTypeFont, FromBytesAsFromTheFile) {
+  const std::unique_ptr<Font> file = load_truetype_font(mono_path, 24);
+  const std::unique_ptr<Font> bytes = from_bytes(slurp(mono_path), 24);
+  ASSERT_NE(file, nullptr);
+  ASSERT_NE(bytes, nullptr);
+  const TextMask a = file->render("12:34:56"), b = bytes->render("12:34:56");
+  EXPECT_EQ(a.width, b.width);
+  EXPECT_EQ(a.height, b.height);
+  EXPECT_EQ(a.coverage, b.coverage);
+}
+
+// A damaged units-per-em of 23 instead of 2048 makes each line about ninety
+// times as high as it should be: the face is refused before any text box is
+// made for it.
+TEST(LoadTrueTypeFont, RefusesAFaceWhoseLinesAreFarTallerThanItsSize) {
+  std::string font = slurp(mono_path);
+  set_u16(font, table_offset(font, "head") + 18, 23);
+  for (int size : {34, 24, 18}) {
+    std::string why;
+    EXPECT_EQ(from_bytes(font, size, &why), nullptr) << size;
+    EXPECT_NE(why.find("declares lines"), std::string::npos) << why;
+  }
+}
+
+// Every advance set to 65535 units: 768 pixels at 24, far beyond any glyph.
+TEST(LoadTrueTypeFont, AGlyphFarWiderThanItsSizeTakesNoRoomAndShowsNothing) {
+  std::string font = slurp(mono_path);
+  const size_t metrics = u16_at(font, table_offset(font, "hhea") + 34);
+  const size_t hmtx = table_offset(font, "hmtx");
+  for (size_t i = 0; i < metrics; ++i) set_u16(font, hmtx + 4 * i, 0xFFFF);
+  const std::unique_ptr<Font> wide = from_bytes(font, 24);
+  ASSERT_NE(wide, nullptr);
+  const TextMask m = wide->render("AB");
+  EXPECT_EQ(m.width, 0);
+  EXPECT_EQ(m.height, mono24_height);
 }
 
 class MonoFont24 : public testing::Test {

@@ -13,7 +13,9 @@
 #include <string>
 #include <tuple>
 
+#include "picture_files.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/numeric.h"
 
 namespace brinelume {
 namespace {
@@ -241,6 +243,27 @@ TEST_F(Pictures, BadHandleDrawsNothingLeavesThePenAndReports258) {
     EXPECT_EQ(r.code, 258);
     EXPECT_EQ(r.text, "Invalid handle");
   }
+}
+
+// Kept at the screen's size, a picture larger than the screen draws what it
+// would have drawn whole.
+TEST_F(Pictures, PictureLargerThanTheScreenDrawsAsIfWhole) {
+  Surface painted(45, 17);
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 45; ++x) painted.set_pixel(x, y, pack_color(x * 5, y * 15, (x ^ y) * 4));
+  const std::string bytes = test::jpeg_bytes(painted);
+  const std::string path = testing::TempDir() + "brinelume_large_picture.jpg";
+  std::ofstream(path, std::ios::binary) << bytes;
+  const int32_t picture = p_.load_image(path);
+  std::remove(path.c_str());
+  ASSERT_GT(picture, 0);
+  EXPECT_EQ(p_.image(picture)->width(), 8);
+  EXPECT_EQ(p_.image(picture)->height(), 4);
+  p_.draw_image(picture);
+  Surface expected(8, 4);
+  expected.draw_stretched(*test::reference_jpeg_decode(bytes));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(p_.screen().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Pictures, GoodHandleCoversTheScreenAndMovesThePen) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "picture_files.h"
 
 extern char** environ;
 
@@ -52,8 +52,8 @@ class RenderTool : public testing::Test {
   }
 
   // Runs the tool directly (no shell) with its output in files.
-  ToolRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), BRINELUME_RENDER);
+  ToolRun run(std::vector<std::string> args, const char* program = BRINELUME_RENDER) {
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -98,7 +98,7 @@ TEST_F(RenderTool, LineScriptPrintsThePenAndWritesItsPixels) {
       "line 2 3 7 3 0xFFFF0000   # row 3, columns 2..7\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "pen 7 3\n");
-  const auto png = decode_picture(path("out.png"));
+  const auto png = test::read_png(path("out.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width(), 12);
   EXPECT_EQ(png->height(), 6);
@@ -138,7 +138,7 @@ TEST_F(RenderTool, FillAndBoxesReadBackFromThePng) {
       "line_rel 0 0 7 0 0xFFFF0000 style=0xAAAA\n");  // from (3, 7): every other pixel
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "pen 7 0\n");
-  const auto png = decode_picture(path("out.png"));
+  const auto png = test::read_png(path("out.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->pixel(0, 0), blue);
   EXPECT_EQ(png->pixel(6, 3), blue);
@@ -156,7 +156,7 @@ TEST_F(RenderTool, TextDrawsOnABackgroundBox) {
       "text 20 3 16 \"M\"\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "pen 20 3\n");
-  const auto png = decode_picture(path("out.png"));
+  const auto png = test::read_png(path("out.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->pixel(0, 0), black);
   EXPECT_EQ(png->pixel(2, 3) & 0xFFu, 0xFFu);  // the box corner: blue or white, never black
@@ -170,7 +170,7 @@ TEST_F(RenderTool, TextDrawsOnABackgroundBox) {
 TEST_F(RenderTool, DefaultSurfaceIsTheFullScreen) {
   const ToolRun r = run_script("ellipse 950 540 100 0xFFFFFFFF\n");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  const auto png = decode_picture(path("out.png"));
+  const auto png = test::read_png(path("out.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width(), 1900);
   EXPECT_EQ(png->height(), 1080);
@@ -187,11 +187,11 @@ TEST_F(RenderTool, ErrorAnsweredNoStopsTheScript) {
   ASSERT_EQ(yes.exit_code, 0) << yes.err;
   EXPECT_NE(yes.err.find("error"), std::string::npos) << yes.err;
   EXPECT_EQ(yes.out, "pen 3 0\n");
-  EXPECT_EQ(decode_picture(path("out.png"))->pixel(0, 0), red);
+  EXPECT_EQ(test::read_png(path("out.png"))->pixel(0, 0), red);
 
   const ToolRun no = run_script(text, {"--answer", "no"});
   ASSERT_EQ(no.exit_code, 0) << no.err;
-  EXPECT_EQ(decode_picture(path("out.png"))->pixel(0, 0), black);
+  EXPECT_EQ(test::read_png(path("out.png"))->pixel(0, 0), black);
 }
 
 TEST_F(RenderTool, RejectsBadCommandLinesWithCode2) {
@@ -220,6 +220,8 @@ TEST_F(RenderTool, RejectsBadCommandLinesWithCode2) {
       {"--mouse", "1:0:1e39"},  // beyond single precision
       {"--mouse", "-1:1:0"},
       {"--png", ""},
+      {"--assets", path("no_such_folder")},
+      {"--assets", good},  // a file
       {"--bogus"},
       {"stray"},
       {"--script", path("missing.txt")},
@@ -301,6 +303,14 @@ TEST_F(RenderTool, BadValuesAreNamedInTheMessage) {
   }
 }
 
+TEST_F(RenderTool, AssetsMustNameAFolderThatExists) {
+  for (const char* program : {BRINELUME_RENDER, BRINELUME_SOAK}) {
+    const ToolRun r = run({"--assets", path("no_such_folder"), "--frames", "1"}, program);
+    EXPECT_EQ(r.exit_code, 2) << program;
+    EXPECT_NE(r.err.find("--assets: no folder '" + path("no_such_folder") + "'"), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(RenderTool, HelpIsNotAnError) {
   const ToolRun r = run({"--help"});
   EXPECT_EQ(r.exit_code, 0);
@@ -332,7 +342,7 @@ TEST_F(RenderTool, TankEndsAfterTheFrameOfAKeyAndRunsTheExit) {
   for (const char* sound : {"ambient", "large_bubble"}) {
     EXPECT_EQ(state["sound"][sound]["open"], false) << sound;  // closed by the exit
   }
-  const auto png = decode_picture(path("tank.png"));
+  const auto png = test::read_png(path("tank.png"));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width(), 1900);
   EXPECT_EQ(png->height(), 1080);
@@ -363,6 +373,21 @@ TEST_F(RenderTool, TankMissingPictureReportsAndNoEndsTheRun) {
   ASSERT_EQ(kept["reports"].size(), 2u);
   EXPECT_EQ(kept["reports"][1],
             (nlohmann::json{{"frame", 2}, {"code", 258}, {"text", "Invalid handle"}, {"answer", "yes"}}));
+  // Each file the run went without, once: the sounds after start-up, the
+  // night picture of frame 1 (the hour counts as 0) and the day picture of
+  // frame 2; the holiday pictures are never drawn.
+  const std::string night = assets.string() + "/images/fish/night/vesk_night_" +
+                            kept["pic_night_text"].get<std::string>() + ".jpg";
+  const std::string day =
+      assets.string() + "/images/fish/day/vesk_day_" + kept["pic_day_text"].get<std::string>() + ".jpg";
+  EXPECT_EQ(yes.err, "brinelume-render: sound " + assets.string() +
+                         "/sounds/fishtank_bubbles.mp3 could not be opened; it stays silent\n"
+                         "brinelume-render: sound " + assets.string() +
+                         "/sounds/large_bubble.mp3 could not be opened; it stays silent\n"
+                         "brinelume-render: picture " + night +
+                         " could not be loaded (no such file); frame 1 asks whether to go on without it\n"
+                         "brinelume-render: picture " + day +
+                         " could not be loaded (no such file); frame 2 asks whether to go on without it\n");
 
   const ToolRun no = run({"--assets", assets.string(), "--frames", "5", "--answer", "no", "--state", path("no.json")});
   ASSERT_EQ(no.exit_code, 0) << no.err;
@@ -371,6 +396,53 @@ TEST_F(RenderTool, TankMissingPictureReportsAndNoEndsTheRun) {
   EXPECT_TRUE(ended["ended"].is_null());
   ASSERT_EQ(ended["reports"].size(), 1u);
   EXPECT_EQ(ended["reports"][0]["answer"], "no");
+}
+
+TEST_F(RenderTool, TankTellsOfADamagedFontOnceWithItsReason) {
+  const fs::path assets = dir_ / "assets";
+  fs::create_directories(assets / "fonts");
+  std::ofstream(assets / "fonts" / "Ac437_Kaypro2K_G.ttf") << "not a font";
+  const ToolRun r = run({"--assets", assets.string(), "--frames", "0"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string line = "brinelume-render: font " + (assets / "fonts" / "Ac437_Kaypro2K_G.ttf").string() +
+                           " could not be loaded (not a font file); the text is in the built-in font\n";
+  EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "once for the three sizes: " << r.err;
+}
+
+TEST_F(RenderTool, TankWithEveryAssetSaysNothing) {
+  const ToolRun r = run({"--frames", "2"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+// A soak checks every frame it was asked for; one that ends before them
+// fails and says where.
+TEST_F(RenderTool, SoakThatEndsBeforeItsFramesFailsSayingWhere) {
+  const fs::path assets = dir_ / "assets";
+  fs::create_directories(assets);
+  struct Case {
+    std::vector<std::string> args;
+    int exit_code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--frames", "5", "--answer", "no", "--assets", assets.string()}, 1,
+       "brinelume-soak: the tank ended at frame 1 of 5: an error prompt was answered No\n"},
+      {{"--frames", "5", "--key", "3:a"}, 1,
+       "brinelume-soak: the tank ended at frame 3 of 5: a key or a mouse movement ended it\n"},
+      {{"--frames", "3", "--key", "3:a"}, 0, ""},
+      {{"--frames", "3"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args, BRINELUME_SOAK);
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.args[1] << " " << r.err;
+    if (*c.says) {
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+  }
 }
 
 }  // namespace

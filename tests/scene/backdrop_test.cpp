@@ -22,6 +22,17 @@ class Pictures : public ::testing::Test {
 };
 AssetFolder* Pictures::assets_ = nullptr;
 
+// The fixture tells every file apart only if JPEG leaves their colours apart.
+TEST(PictureFiles, EveryFileDecodesToAColourOfItsOwn) {
+  std::map<uint32_t, std::string> seen;
+  for (int set = 0; set < int(set_files().size()); ++set)
+    for (int number = 1; number <= set_files()[set].highest; ++number) {
+      const std::string name = set_files()[set].prefix + std::to_string(number);
+      const auto [at, fresh] = seen.emplace(file_color(set, number), name);
+      EXPECT_TRUE(fresh) << name << " decodes to the colour of " << at->second;
+    }
+}
+
 // The draw of one set, forced by setting the generator's state: the
 // extremes 0 and 1 - 2^-24 and a one-digit number.
 struct ForcedDraw {

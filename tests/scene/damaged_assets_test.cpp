@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/asset_limits.h"
 #include "scene_rig.h"
 
 extern char** environ;
@@ -44,24 +45,8 @@ std::string demo_jpeg() { return slurp(demo / "images/fish/day/vesk_day_1.jpg");
 std::string demo_font() { return slurp(demo / "fonts/Ac437_Kaypro2K_G.ttf"); }
 std::string demo_mp3() { return slurp(demo / "sounds/fishtank_bubbles.mp3"); }
 
-// A JPEG whose frame header declares another size; its scan data stays.
-std::string jpeg_declaring(int width, int height) {
-  std::string jpeg = demo_jpeg();
-  for (size_t i = 2; i + 9 < jpeg.size();) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(jpeg[k]); };
-    const unsigned marker = byte(i + 1);
-    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
-      jpeg[i + 5] = static_cast<char>(height >> 8);
-      jpeg[i + 6] = static_cast<char>(height);
-      jpeg[i + 7] = static_cast<char>(width >> 8);
-      jpeg[i + 8] = static_cast<char>(width);
-      return jpeg;
-    }
-    i += 2 + (byte(i + 2) << 8 | byte(i + 3));
-  }
-  ADD_FAILURE() << "no frame header in the demo JPEG";
-  return jpeg;
-}
+// The demo JPEG with its frame header declaring another size; its scan data stays.
+std::string jpeg_declaring(int width, int height) { return declaring_size(demo_jpeg(), width, height); }
 
 // Every `step`th byte from `from` on overwritten with a fixed pattern.
 std::string scrambled(std::string bytes, size_t from, size_t step) {
@@ -69,12 +54,16 @@ std::string scrambled(std::string bytes, size_t from, size_t step) {
   return bytes;
 }
 
-std::string png_of_size(int width, int height) {
-  const fs::path file = fs::temp_directory_path() / ("brinelume_png_" + std::to_string(::getpid()));
+Surface picture_of_size(int width, int height) {
   Surface picture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) picture.set_pixel(x, y, 0xFF2060A0u);
-  EXPECT_TRUE(write_png(picture, file.string()));
+  return picture;
+}
+
+std::string png_of_size(int width, int height) {
+  const fs::path file = fs::temp_directory_path() / ("brinelume_png_" + std::to_string(::getpid()));
+  EXPECT_TRUE(write_png(picture_of_size(width, height), file.string()));
   std::string bytes = slurp(file);
   fs::remove(file);
   return bytes;
@@ -103,6 +92,13 @@ const Damage symlink_loop = [](const fs::path& p) {
   fs::create_symlink(p.filename(), p);
 };
 const Damage mode_000 = [](const fs::path& p) { fs::permissions(p, fs::perms::none); };
+// A file of zeros one byte over the asset size limit, sparse: nothing is written.
+const Damage over_size_limit = [](const fs::path& p) {
+  fs::remove(p);
+  std::ofstream(p, std::ios::binary).close();
+  fs::resize_file(p, max_asset_file_bytes + 1);
+};
+
 
 enum class Asset { pictures, font, sounds };
 enum class Outcome { picture_reported, picture_drawn, font_fallback, font_loads, silent, sound_plays };
@@ -136,9 +132,24 @@ RendererRun run_renderer(std::vector<std::string> args, const fs::path& err_file
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Leak checking on, whatever the caller's options say.
+  std::vector<std::string> environment;
+  std::string asan_options = "ASAN_OPTIONS=";
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string entry = *variable;
+    if (entry.rfind("ASAN_OPTIONS=", 0) == 0) {
+      asan_options = entry + ":";
+    } else {
+      environment.push_back(entry);
+    }
+  }
+  environment.push_back(asan_options + "detect_leaks=1");
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
   RendererRun run;
-  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
   if (!spawned) return run;
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -230,13 +241,37 @@ TEST_P(DamagedAssets, GiveTheirFallbackAndNothingElse) {
 
   const bool sounds_fail = c.outcome == Outcome::silent;
   for (const char* sound : {"ambient", "large_bubble"}) EXPECT_EQ(s["sound"][sound]["open"], !sounds_fail) << sound;
+
+  // The renderer names each file the run went without, once, and no other.
+  std::vector<std::string> named;
+  if (pictures_fail) {
+    named.push_back("picture " + (root / "images/fish/night").string() + "/vesk_night_" +
+                    s["pic_night_text"].get<std::string>() + ".jpg could not be loaded");
+    named.push_back("picture " + (root / "images/fish/day").string() + "/vesk_day_" +
+                    s["pic_day_text"].get<std::string>() + ".jpg could not be loaded");
+  }
+  if (font_fails) named.push_back("font " + (root / "fonts").string() + "/Ac437_Kaypro2K_G.ttf could not be loaded");
+  if (sounds_fail)
+    for (const char* sound : {"fishtank_bubbles.mp3", "large_bubble.mp3"})
+      named.push_back("sound " + (root / "sounds").string() + "/" + sound + " could not be opened");
+  size_t notices = 0;
+  for (size_t at = run.err.find("brinelume-render: "); at != std::string::npos;
+       at = run.err.find("brinelume-render: ", at + 1))
+    ++notices;
+  EXPECT_EQ(notices, named.size()) << run.err;
+  for (const std::string& text : named) {
+    const size_t at = run.err.find("brinelume-render: " + text);
+    EXPECT_NE(at, std::string::npos) << text << "\n" << run.err;
+    EXPECT_EQ(at, run.err.rfind("brinelume-render: " + text)) << text;
+  }
 }
 
 // Pictures: every .jpg of every set; the font; both sounds. A file that
-// still holds a whole picture, font or sound in a form the decoder reads
-// (a PNG under the .jpg name, a font whose glyph outlines are damaged, the
-// first frames of an MP3) is used as it is. A sound is an MP3 or nothing:
-// other sound formats, however their headers lie, count as missing.
+// still holds a whole picture, font or sound in a form the decoder reads (a
+// JPEG of an odd shape, a font whose glyph outlines are damaged, the first
+// frames of an MP3) is used as it is. A picture in any other format counts
+// as missing, and so does a sound: it is an MP3 or nothing, however the
+// headers of other sound formats lie.
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedAssets,
     ::testing::Values(
@@ -246,13 +281,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"picture_text_as_jpeg", Asset::pictures, contents([] { return std::string("not a picture\n"); }),
              Outcome::picture_reported},
         Case{"picture_png_as_jpeg", Asset::pictures, contents([] { return png_of_size(40, 30); }),
-             Outcome::picture_drawn},
+             Outcome::picture_reported},
+        Case{"picture_pnm_16_bit", Asset::pictures, contents(pnm_16_bit_bytes), Outcome::picture_reported},
+        Case{"picture_bmp", Asset::pictures, contents(bmp_bytes), Outcome::picture_reported},
+        Case{"picture_huffman_counts_over_256", Asset::pictures,
+             contents([] { return with_huffman_counts_over_256(demo_jpeg()); }), Outcome::picture_reported},
+        Case{"picture_over_size_limit", Asset::pictures, over_size_limit, Outcome::picture_reported},
         Case{"picture_declares_65000x65000", Asset::pictures, contents([] { return jpeg_declaring(65000, 65000); }),
              Outcome::picture_reported},
         // Small enough for the decoder's own limit, and 1.6 GB once decoded.
         Case{"picture_declares_20000x20000", Asset::pictures, contents([] { return jpeg_declaring(20000, 20000); }),
              Outcome::picture_reported},
-        Case{"picture_60000x8", Asset::pictures, contents([] { return png_of_size(60000, 8); }),
+        Case{"picture_60000x8", Asset::pictures, contents([] { return jpeg_bytes(picture_of_size(60000, 8)); }),
+             Outcome::picture_drawn},
+        // The most pixels allowed, in a few hundred bytes, for each of the nine pictures at once.
+        Case{"picture_8192x4096_in_a_few_bytes", Asset::pictures,
+             contents([] { return flat_jpeg_bytes(8192, 4096, 0xFF2060A0u, {.quality = 50, .arithmetic = true}); }),
              Outcome::picture_drawn},
         Case{"picture_directory", Asset::pictures, directory, Outcome::picture_reported},
         Case{"picture_pipe", Asset::pictures, pipe, Outcome::picture_reported},
@@ -266,6 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"font_outlines_corrupted", Asset::font, contents([] { return scrambled(demo_font(), 2000, 97); }),
              Outcome::font_loads},
         Case{"font_directory", Asset::font, directory, Outcome::font_fallback},
+        Case{"font_over_size_limit", Asset::font, over_size_limit, Outcome::font_fallback},
         Case{"font_pipe", Asset::font, pipe, Outcome::font_fallback},
         Case{"font_mode_000", Asset::font, mode_000, Outcome::font_fallback, true},
         Case{"sound_zero_bytes", Asset::sounds, contents([] { return std::string(); }), Outcome::silent},

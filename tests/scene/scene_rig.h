@@ -10,9 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "picture_files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
@@ -47,8 +50,30 @@ inline const std::vector<SetFiles>& set_files() {
 }
 enum SetIndex { set_420, set_day, set_night, set_st_pat, set_fourth, set_halloween, set_dia, set_xmas, set_new_year };
 
-// Each picture file is a 2 x 1 picture whose colour names its set and number.
-inline uint32_t file_color(int set, int number) { return 0xFF000000u | (uint32_t(set + 1) << 16) | (uint32_t(number) << 8) | 0x5A; }
+// Each picture file is a 2 x 1 JPEG of one colour that names its set and
+// number, the channels spread apart so that the files stay apart once JPEG
+// has rounded them.
+inline uint32_t painted_color(int set, int number) {
+  return 0xFF000000u | (uint32_t(set + 1) * 25 << 16) | (uint32_t(number) * 3 << 8) | 0x5A;
+}
+inline const std::string& file_jpeg(int set, int number) {
+  static std::map<std::pair<int, int>, std::string> made;
+  std::string& bytes = made[{set, number}];
+  if (bytes.empty()) {
+    Surface picture(2, 1);
+    picture.set_pixel(0, 0, painted_color(set, number));
+    picture.set_pixel(1, 0, painted_color(set, number));
+    bytes = jpeg_bytes(picture);
+  }
+  return bytes;
+}
+// The colour of a picture file as libjpeg decodes it: what the tank shows.
+inline uint32_t file_color(int set, int number) {
+  static std::map<std::pair<int, int>, uint32_t> decoded;
+  const auto [at, fresh] = decoded.try_emplace({set, number}, 0u);
+  if (fresh) at->second = reference_jpeg_decode(file_jpeg(set, number))->pixel(0, 0);
+  return at->second;
+}
 
 // A temporary asset folder; removed with the object.
 class AssetFolder {
@@ -66,17 +91,13 @@ class AssetFolder {
 
   const std::string& dir() const { return dir_; }
 
-  // Every file of a set, numbers 1..N (PNG data under the .jpg name: the
-  // decoder goes by content).
+  // Every file of a set, numbers 1..N.
   AssetFolder& with_pictures(int set) {
     const SetFiles& files = set_files()[set];
     fs::create_directories(fs::path(dir_) / files.folder);
     for (int number = 1; number <= files.highest; ++number) {
-      Surface picture(2, 1);
-      picture.set_pixel(0, 0, file_color(set, number));
-      picture.set_pixel(1, 0, file_color(set, number));
       const fs::path path = fs::path(dir_) / files.folder / (files.prefix + std::to_string(number) + ".jpg");
-      EXPECT_TRUE(write_png(picture, path.string()));
+      std::ofstream(path, std::ios::binary) << file_jpeg(set, number);
     }
     return *this;
   }
