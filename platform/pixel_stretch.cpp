@@ -2,6 +2,7 @@
 // gathered once and copied whole into every further row that shows them.
 #include "platform/pixel_stretch.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -72,6 +73,55 @@ void PixelStretch::gather_row(const uint32_t* source, uint32_t* line) const {
       case Block::lookup:
         for (int j = 0; j < piece.count; ++j) to[j] = source[column[piece.x + j]];
         break;
+    }
+  }
+}
+
+// The pieces that meet columns x0..x1 - 1, each cut to them: a straight
+// piece stays one copy, a doubled one cut short takes lookups.
+void PixelStretch::gather_part(const uint32_t* source, uint32_t* line, int x0, int x1) const {
+  const int* const column = columns_.data();
+  auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), x0, [](int x, const Piece& p) { return x < p.x; });
+  if (piece != pieces_.begin()) --piece;
+  for (; piece != pieces_.end() && piece->x < x1; ++piece) {
+    const int from = std::max(piece->x, x0), to = std::min(piece->x + piece->count, x1);
+    if (from >= to) continue;
+    if (piece->kind == Block::straight) {
+      std::memcpy(line + from, source + column[from], static_cast<size_t>(to - from) * sizeof(uint32_t));
+    } else if (piece->kind == Block::doubled && from == piece->x && to == piece->x + block_size) {
+#if defined(__SSE2__)
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column[from]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(line + from), _mm_unpacklo_epi32(four, four));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(line + from + 4), _mm_unpackhi_epi32(four, four));
+#else
+      for (int x = from; x < to; ++x) line[x] = source[column[x]];
+#endif
+    } else {
+      for (int x = from; x < to; ++x) line[x] = source[column[x]];
+    }
+  }
+}
+
+void PixelStretch::stretch_part(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw,
+                                int dh, size_t dest_stride, int x0, int x1, int y0, int y1) {
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, dw);
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, dh);
+  if (x0 >= x1 || y0 >= y1) return;
+  map_columns(sw, dw);
+  const size_t part_bytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
+  const uint32_t* shown = nullptr;
+  int previous_source = -1;
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* const row = dest + static_cast<size_t>(y) * dest_stride;
+    const int source_row = source_index(y, sh, dh);
+    if (source_row != previous_source) {
+      gather_part(source + static_cast<size_t>(source_row) * source_stride, row, x0, x1);
+      shown = row;
+      previous_source = source_row;
+    } else {
+      std::memcpy(row + x0, shown + x0, part_bytes);
     }
   }
 }

@@ -27,6 +27,10 @@ class PixelStretch {
   // map stays from call to call while the widths stay.
   void stretch(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw, int dh,
                size_t dest_stride);
+  // The same for the destination pixels x0..x1 - 1 of rows y0..y1 - 1
+  // alone (within dw x dh); the other pixels of `dest` are left as they are.
+  void stretch_part(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw, int dh,
+                    size_t dest_stride, int x0, int x1, int y0, int y1);
 
  private:
   // The source column of every destination column, cut into pieces: eight
@@ -45,6 +49,7 @@ class PixelStretch {
 
   void map_columns(int source_width, int dest_width);
   void gather_row(const uint32_t* source, uint32_t* line) const;
+  void gather_part(const uint32_t* source, uint32_t* line, int x0, int x1) const;
 
   int source_width_ = -1;
   std::vector<int> columns_;

@@ -82,7 +82,12 @@ void Platform::draw_image(int32_t handle) {
     stretched_.draw_stretched(*picture);
     stretched_handle_ = handle;
   }
-  target.draw_stretched(stretched_);  // the same size: a plain copy
+  // Where the screen was this picture when last marked, only what was
+  // drawn over it since is copied back; else, the whole.
+  target.restore_since(stretched_, screen_mark_, stretched_mark_);
+  target.set_pen(target.width(), target.height());  // as the stretch leaves it
+  screen_mark_ = target.mark();
+  stretched_mark_ = stretched_.mark();
 }
 
 void Platform::request_fullscreen() { backend_.request_fullscreen(); }

@@ -115,9 +115,12 @@ class Platform {
   int32_t last_image_drawn_ = 0;
   // The last picture drawn, stretched to the screen's size once: a backdrop
   // is drawn again in every frame, and a picture that is not the screen
-  // never changes, so each later draw of it is one plain copy.
+  // never changes, so each later draw of it copies back only the tiles of
+  // the screen drawn over since the last (the marks of both then).
   int32_t stretched_handle_ = 0;
   Surface stretched_;
+  SurfaceMark screen_mark_;
+  SurfaceMark stretched_mark_;
   Surface fallback_screen_;  // drawing target before a screen is set
   RandomSource random_;
   bool pacing_started_ = false;

@@ -5,6 +5,13 @@
 // itself; callers pass the reals the tank computes and never pre-round.
 // Primitives that can fail report through the surface's error sink and keep
 // drawing nothing, so a caller never checks a result.
+//
+// A surface also keeps where it was written, by tiles of tile_width x
+// tile_height pixels: every write stamps the tiles it touches. A consumer
+// that has seen the whole surface takes a mark, and later asks which tiles
+// were written since, to redo only those. A copy or an assignment is
+// another surface to the marks; the writable pixels() counts as a write of
+// every pixel.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +33,68 @@ inline constexpr int error_invalid_handle = 258;
 
 using ErrorSink = std::function<void(int code, const std::string& text)>;
 
+// The tiles by which a surface keeps where it was written: 128 bytes of a
+// row, eight rows.
+inline constexpr int surface_tile_width = 32;
+inline constexpr int surface_tile_height = 8;
+
+// The moment a consumer saw a surface whole. The default mark is no
+// surface's: every tile counts as written since it.
+struct SurfaceMark {
+  uint64_t surface = 0;
+  uint32_t generation = 0;
+};
+
+// The write stamps of a surface's tiles. A copy starts afresh under an
+// identity of its own, so that no mark of the original counts for it; so
+// does the one moved from.
+class TileDamage {
+ public:
+  TileDamage(int columns, int rows);
+  TileDamage(const TileDamage& other) : TileDamage(other.columns_, other.rows_) {}
+  TileDamage& operator=(const TileDamage& other);
+  TileDamage(TileDamage&& other) noexcept;
+  TileDamage& operator=(TileDamage&& other) noexcept;
+
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
+  SurfaceMark mark() const {
+    marked_ = true;
+    return {id_, generation_};
+  }
+  bool knows(SurfaceMark m) const { return m.surface == id_; }
+  bool unchanged_since(SurfaceMark m) const { return knows(m) && generation_ == m.generation; }
+  // One byte a tile, row by row: 1 for a tile written since m (every tile
+  // for a mark of another surface), else 0. Gives the count of 1s.
+  int written_since(SurfaceMark m, std::vector<uint8_t>& written) const;
+
+  // The stamp of writes from now on; after a mark it exceeds the mark's.
+  uint32_t stamp() {
+    if (marked_) next_generation();
+    return generation_;
+  }
+  uint32_t* stamps() { return stamps_.data(); }
+  void stamp_all() { all_ = stamp(); }
+  void stamp_pixel(int x, int y) {
+    stamps_[static_cast<size_t>(y / surface_tile_height) * static_cast<size_t>(columns_) +
+            static_cast<size_t>(x / surface_tile_width)] = stamp();
+  }
+  // The tiles of the pixels x0..x1 by y0..y1, all on the surface.
+  void stamp_box(int x0, int y0, int x1, int y1);
+
+ private:
+  void next_generation();
+  void renew();
+
+  uint64_t id_ = 0;
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<uint32_t> stamps_;
+  uint32_t generation_ = 1;
+  uint32_t all_ = 0;  // the stamp of the last write of every pixel
+  mutable bool marked_ = false;
+};
+
 class Surface {
  public:
   Surface() : Surface(0, 0) {}
@@ -34,10 +103,17 @@ class Surface {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  uint32_t* pixels() { return pixels_.data(); }
+  // Writable pixels: counted as a write of every pixel.
+  uint32_t* pixels() {
+    damage_.stamp_all();
+    return pixels_.data();
+  }
   const uint32_t* pixels() const { return pixels_.data(); }
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-  void set_pixel(int x, int y, uint32_t color) { pixels_[static_cast<size_t>(y) * width_ + x] = color; }
+  void set_pixel(int x, int y, uint32_t color) {
+    pixels_[static_cast<size_t>(y) * width_ + x] = color;
+    damage_.stamp_pixel(x, y);
+  }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   double pen_x() const { return pen_x_; }
@@ -96,7 +172,28 @@ class Surface {
   // box of the background colour; the pen is left at (x, y).
   void draw_text(double x, double y, std::string_view text);
 
+  // Where the surface was written, by tiles; tile (column, row) covers the
+  // pixels from (column * tile_width, row * tile_height) on.
+  static constexpr int tile_width = surface_tile_width;
+  static constexpr int tile_height = surface_tile_height;
+  int tile_columns() const { return damage_.columns(); }
+  int tile_rows() const { return damage_.rows(); }
+  SurfaceMark mark() const { return damage_.mark(); }
+  bool unchanged_since(SurfaceMark m) const { return damage_.unchanged_since(m); }
+  int tiles_written_since(SurfaceMark m, std::vector<uint8_t>& written) const {
+    return damage_.written_since(m, written);
+  }
+  // Makes this surface equal `source`, of this size, again, where it
+  // equalled it at m (a mark of this surface) and source_mark (of the
+  // source): the tiles written here since m are copied where the source
+  // has not changed since source_mark, else the whole. A source of another
+  // size copies nothing.
+  void restore_since(const Surface& source, SurfaceMark m, SurfaceMark source_mark);
+
  private:
+  void draw_segment(double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern);
+  void fill_box(double x1, double y1, double x2, double y2, uint32_t color);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
@@ -106,6 +203,7 @@ class Surface {
   uint32_t background_ = 0xFF000000u;
   const Font* font_ = nullptr;
   ErrorSink error_sink_;
+  TileDamage damage_;
 };
 
 }  // namespace brinelume

@@ -85,15 +85,24 @@ struct Offset32 {
   int32_t down;
 };
 
-// Every pixel of one outline once, row by row, with the box they span.
+struct Box {
+  int32_t left, top, right, bottom;
+};
+
+// Every pixel of one outline once, row by row, with the box they span, and
+// the boxes of its pixels in each cell of tile size around the centre: a
+// box lies on at most two by two of the surface's tiles wherever the
+// centre falls, so stamping the boxes marks few more tiles than the pixels
+// touch, at a fraction of a stamp a pixel.
 struct Outline {
   std::vector<Offset32> pixels;
+  std::vector<Box> tile_boxes;
   int32_t left = 0, right = 0, top = 0, bottom = 0;
 };
 
 // Outlines of more samples than this are drawn without being kept; the
 // cache is emptied when it would hold more pixels than the budget (a few
-// megabytes), so a run that keeps making new shapes cannot grow it.
+// megabytes; a tile box weighs two pixels), so a run that keeps making new shapes cannot grow it.
 constexpr int64_t max_cached_steps = 1 << 12;
 constexpr size_t cache_pixel_budget = size_t{1} << 19;
 
@@ -163,6 +172,28 @@ void trace_outline(double rx, double ry, int64_t n, const Arc& arc, Outline& out
   auto same = [](Offset32 a, Offset32 b) { return a.down == b.down && a.across == b.across; };
   std::sort(pixels.begin(), pixels.end(), before);
   pixels.erase(std::unique(pixels.begin(), pixels.end(), same), pixels.end());
+  std::vector<std::pair<uint64_t, Offset32>> by_cell;
+  by_cell.reserve(pixels.size());
+  for (const Offset32& p : pixels) {
+    // Arithmetic shifts: cells of negative offsets round down too.
+    const auto row = static_cast<uint32_t>(p.down >> 3), column = static_cast<uint32_t>(p.across >> 5);
+    static_assert(Surface::tile_width == 32 && Surface::tile_height == 8);
+    by_cell.push_back({uint64_t{row} << 32 | column, p});
+  }
+  std::sort(by_cell.begin(), by_cell.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  out.tile_boxes.clear();
+  for (size_t i = 0; i < by_cell.size(); ++i) {
+    const Offset32 p = by_cell[i].second;
+    if (i == 0 || by_cell[i].first != by_cell[i - 1].first) {
+      out.tile_boxes.push_back({p.across, p.down, p.across, p.down});
+      continue;
+    }
+    Box& box = out.tile_boxes.back();
+    box.left = std::min(box.left, p.across);
+    box.right = std::max(box.right, p.across);
+    box.top = std::min(box.top, p.down);
+    box.bottom = std::max(box.bottom, p.down);
+  }
   out.left = out.right = out.top = out.bottom = 0;
   if (!pixels.empty()) {
     out.top = pixels.front().down;
@@ -185,11 +216,12 @@ const Outline& outline_of(double radius, double k, double rx, double ry, int64_t
   if (const auto found = cache.outlines.find(key); found != cache.outlines.end()) return found->second;
   Outline outline;
   trace_outline(rx, ry, n, arc, outline);
-  if (cache.pixels + outline.pixels.size() > cache_pixel_budget) {
+  const size_t weight = outline.pixels.size() + 2 * outline.tile_boxes.size();
+  if (cache.pixels + weight > cache_pixel_budget) {
     cache.outlines.clear();
     cache.pixels = 0;
   }
-  cache.pixels += outline.pixels.size();
+  cache.pixels += weight;
   return cache.outlines.emplace(key, std::move(outline)).first->second;
 }
 
@@ -228,12 +260,29 @@ void Surface::draw_ellipse(double x, double y, double r, uint32_t color, double 
   const Outline& outline = outline_of(radius, k, rx, ry, n, arc);
   const int64_t w = width_, h = height_;
   uint32_t* const px = pixels_.data();
+  const uint32_t stamp = damage_.stamp();
+  uint32_t* const stamps = damage_.stamps();
+  const auto columns = static_cast<size_t>(damage_.columns());
+  // A box narrower than a tile and lower than one lies on at most two by
+  // two tiles: the four corners' tiles are all of them.
+  auto stamp_box = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    uint32_t* const upper = stamps + static_cast<size_t>(top) / tile_height * columns;
+    uint32_t* const lower = stamps + static_cast<size_t>(bottom) / tile_height * columns;
+    const size_t first = static_cast<size_t>(left) / tile_width, last = static_cast<size_t>(right) / tile_width;
+    upper[first] = upper[last] = lower[first] = lower[last] = stamp;
+  };
   if (cx + outline.left >= 0 && cx + outline.right < w && cy + outline.top >= 0 && cy + outline.bottom < h) {
     for (const Offset32& o : outline.pixels) px[(cy + o.down) * w + cx + o.across] = color;
+    for (const Box& b : outline.tile_boxes) stamp_box(cx + b.left, cy + b.top, cx + b.right, cy + b.bottom);
   } else {
     for (const Offset32& o : outline.pixels) {
       const int64_t ox = cx + o.across, oy = cy + o.down;
       if (ox >= 0 && oy >= 0 && ox < w && oy < h) px[oy * w + ox] = color;
+    }
+    for (const Box& b : outline.tile_boxes) {
+      const int64_t left = std::max<int64_t>(cx + b.left, 0), right = std::min<int64_t>(cx + b.right, w - 1);
+      const int64_t top = std::max<int64_t>(cy + b.top, 0), bottom = std::min<int64_t>(cy + b.bottom, h - 1);
+      if (left <= right && top <= bottom) stamp_box(left, top, right, bottom);
     }
   }
 

@@ -75,6 +75,13 @@ int paint_to_border(uint32_t* row, int from, int end, uint32_t border, uint32_t 
   return i;
 }
 
+// Where a fill stamps the tiles it paints.
+struct TileStamps {
+  uint32_t* stamps;
+  size_t columns;
+  uint32_t stamp;
+};
+
 // One fill: the pixels, the map of reached pixels and the queue of runs.
 // Open pixels are those not reached and not of the border colour. Whether a
 // pixel was reached is one bit, rows padded to whole 64-bit words, so the map
@@ -82,7 +89,8 @@ int paint_to_border(uint32_t* row, int from, int end, uint32_t border, uint32_t 
 // reached pixels is skipped a word at a time.
 class Filler {
  public:
-  Filler(uint32_t* pixels, int width, int height, uint32_t fill, uint32_t border, FillScratch& scratch)
+  Filler(uint32_t* pixels, int width, int height, uint32_t fill, uint32_t border, FillScratch& scratch,
+         TileStamps tiles)
       : px_(pixels),
         reached_(scratch.reached.data()),
         spans_(scratch.spans),
@@ -90,7 +98,8 @@ class Filler {
         height_(height),
         words_(static_cast<size_t>(width + 63) / 64),
         fill_(fill),
-        border_(border) {}
+        border_(border),
+        tiles_(tiles) {}
 
   void run(int start_x, int start_y) {
     spans_.clear();
@@ -145,10 +154,32 @@ class Filler {
     int left = x;
     while (left > leftmost && !reached(y, left - 1) && pixels[left - 1] != border_) --left;
     std::fill(pixels + left, pixels + x, fill_);
-    const int right = paint_to_border(pixels, x, next_with(y, x, width_, true), border_, fill_) - 1;
+    const int right = paint_open(y, x) - 1;
     set_bits(y, left, right, true);
     spans_.push_back({y, left, right, parent.y, parent.left, parent.right});
+    uint32_t* const tiles = tiles_.stamps + static_cast<size_t>(y) / Surface::tile_height * tiles_.columns;
+    for (size_t c = static_cast<size_t>(left) / Surface::tile_width; c <= static_cast<size_t>(right) / Surface::tile_width;
+         ++c) {
+      tiles[c] = tiles_.stamp;
+    }
     return right;
+  }
+
+  // Paints row y from x on up to its first closed pixel and returns where
+  // that is (the width if there is none): a word of the reached map bounds
+  // each stretch painted, so the map is read no further than the paint goes.
+  int paint_open(int y, int x) {
+    uint32_t* const pixels = row(y);
+    const uint64_t* const bits = row_bits(y);
+    for (int i = x; i < width_;) {
+      const int word_end = std::min(width_, (i | 63) + 1);
+      const uint64_t ahead = bits[i >> 6] >> (i & 63);
+      const int limit = ahead != 0 ? std::min(word_end, i + std::countr_zero(ahead)) : word_end;
+      const int stop = paint_to_border(pixels, i, limit, border_, fill_);
+      if (stop < word_end) return stop;
+      i = word_end;
+    }
+    return width_;
   }
 
   // The first x in [from, end) whose reached bit is `value`, or end.
@@ -185,6 +216,7 @@ class Filler {
   size_t words_;
   uint32_t fill_;
   uint32_t border_;
+  TileStamps tiles_;
 };
 
 }  // namespace
@@ -203,7 +235,8 @@ void Surface::flood_fill(double x, double y, uint32_t fill, uint32_t border) {
   FillScratch& sc = scratch();
   const size_t map_words = static_cast<size_t>(w + 63) / 64 * static_cast<size_t>(height_);
   if (sc.reached.size() < map_words) sc.reached.resize(map_words, 0);
-  Filler(px, w, height_, fill, border, sc).run(start_x, start_y);
+  const TileStamps tiles{damage_.stamps(), static_cast<size_t>(damage_.columns()), damage_.stamp()};
+  Filler(px, w, height_, fill, border, sc, tiles).run(start_x, start_y);
 }
 
 }  // namespace brinelume

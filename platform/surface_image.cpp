@@ -20,6 +20,7 @@ void Surface::draw_stretched(const Surface& picture) {
     return;
   }
 
+  damage_.stamp_all();
   if (sw == width_ && sh == height_) {
     std::memcpy(pixels_.data(), picture.pixels(), pixels_.size() * sizeof(uint32_t));
     return;

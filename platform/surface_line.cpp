@@ -114,11 +114,13 @@ int round_half_away(f32 v) {
   return whole + (fraction >= 0.5f) - (fraction <= -0.5f);
 }
 
-void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern) {
-  if (s.width() == 0 || s.height() == 0) return;
+}  // namespace
+
+void Surface::draw_segment(double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern) {
+  if (width_ == 0 || height_ == 0) return;
   // Most sea-grass strokes lie wholly below the surface: they are let go
   // before any rounding.
-  if (beyond_one_edge(x1, y1, x2, y2, s.width() - 1.0, s.height() - 1.0)) return;
+  if (beyond_one_edge(x1, y1, x2, y2, width_ - 1.0, height_ - 1.0)) return;
   Point p{nearest_even(x1), nearest_even(y1)};
   Point q{nearest_even(x2), nearest_even(y2)};
   if (!usable(p.x) || !usable(p.y) || !usable(q.x) || !usable(q.y)) return;
@@ -126,9 +128,8 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   // a diagonal or a single pixel whose own longer axis is the other one.
   const bool given_vertical = std::fabs(q.y - p.y) >= std::fabs(q.x - p.x);
   const auto origin = static_cast<int64_t>(given_vertical ? p.y : p.x);
-  const double x_max = s.width() - 1, y_max = s.height() - 1;
-  const bool on_surface = inside(p, x_max, y_max) && inside(q, x_max, y_max);
-  if (!on_surface && !clip(p, q, x_max, y_max)) return;
+  const double x_max = width_ - 1, y_max = height_ - 1;
+  if (!(inside(p, x_max, y_max) && inside(q, x_max, y_max)) && !clip(p, q, x_max, y_max)) return;
 
   const auto ax = static_cast<int64_t>(p.x), ay = static_cast<int64_t>(p.y);
   const auto bx = static_cast<int64_t>(q.x), by = static_cast<int64_t>(q.y);
@@ -141,21 +142,47 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
   const int64_t steps = std::llabs(major_to - major_from);
   const int64_t dir = major_to >= major_from ? 1 : -1;
   const f32 slope = steps == 0 ? 0.0f : static_cast<f32>(minor_to - minor_from) / static_cast<f32>(steps);
-  uint32_t* const pixels = s.pixels();
-  const int width = s.width(), height = s.height();
-  const bool solid = pattern == 0xFFFF;
+  uint32_t* const pixels = pixels_.data();
+  const int width = width_, height = height_;
+  const uint32_t stamp = damage_.stamp();
+  uint32_t* const stamps = damage_.stamps();
+  const auto columns = static_cast<size_t>(damage_.columns());
   f32 minor = static_cast<f32>(minor_from);
-  if (solid && on_surface) {
-    // The common case, short solid strokes wholly on the surface: the same
-    // steps, walking a pointer along the longer axis, which stays on the
-    // surface; only the rounded other coordinate is tested.
+  if (pattern == 0xFFFF) {
+    // Solid lines, the common case: the same steps, walking a pointer
+    // along the longer axis, which the cut keeps on the surface; only the
+    // rounded other coordinate is tested. The steps go a tile of the
+    // longer axis at a time: the other coordinate moves by at most one a
+    // step and never back, so the tiles between the first pixel's and the
+    // last one's across the line are those its pixels there lie on.
     const ptrdiff_t major_step = vertical ? dir * width : dir;
     const ptrdiff_t minor_step = vertical ? 1 : width;
-    const auto minor_size = static_cast<unsigned>(vertical ? width : height);
+    const int minor_size = vertical ? width : height;
+    const int64_t major_tile = vertical ? tile_height : tile_width;
+    const int minor_tile = vertical ? tile_width : tile_height;
     uint32_t* at = pixels + (vertical ? major_from * width : major_from);
-    for (int64_t k = 0; k <= steps; ++k, minor += slope, at += major_step) {
-      const int n = round_half_away(minor);
-      if (static_cast<unsigned>(n) < minor_size) at[n * minor_step] = color;
+    int64_t m = major_from;
+    for (int64_t k = 0; k <= steps;) {
+      const int64_t into = m % major_tile;
+      const int64_t chunk = std::min(steps - k, dir > 0 ? major_tile - 1 - into : into);
+      const int first = round_half_away(minor);
+      int last = first;
+      for (int64_t j = 0; j <= chunk; ++j, minor += slope, at += major_step) {
+        last = round_half_away(minor);
+        if (static_cast<unsigned>(last) < static_cast<unsigned>(minor_size)) at[last * minor_step] = color;
+      }
+      const int low = std::clamp(std::min(first, last), 0, minor_size - 1) / minor_tile;
+      const int high = std::clamp(std::max(first, last), 0, minor_size - 1) / minor_tile;
+      const auto along = static_cast<size_t>(m / major_tile);
+      for (int across = low; across <= high; ++across) {
+        if (vertical) {
+          stamps[along * columns + static_cast<size_t>(across)] = stamp;
+        } else {
+          stamps[static_cast<size_t>(across) * columns + along] = stamp;
+        }
+      }
+      k += chunk + 1;
+      m += (chunk + 1) * dir;
     }
     return;
   }
@@ -164,46 +191,46 @@ void draw_segment(Surface& s, double x1, double y1, double x2, double y2, uint32
     const int n = round_half_away(minor);
     const int px = vertical ? n : m;
     const int py = vertical ? m : n;
-    if (!solid) {
-      const int64_t phase = std::llabs((given_vertical ? py : px) - origin) & 15;
-      if (!(pattern & (0x8000u >> phase))) continue;
+    const int64_t phase = std::llabs((given_vertical ? py : px) - origin) & 15;
+    if (!(pattern & (0x8000u >> phase))) continue;
+    if (px >= 0 && py >= 0 && px < width && py < height) {
+      pixels[static_cast<size_t>(py) * width + px] = color;
+      stamps[static_cast<size_t>(py / tile_height) * columns + static_cast<size_t>(px / tile_width)] = stamp;
     }
-    if (px >= 0 && py >= 0 && px < width && py < height) pixels[static_cast<size_t>(py) * width + px] = color;
   }
 }
 
-void fill_box(Surface& s, double x1, double y1, double x2, double y2, uint32_t color) {
+void Surface::fill_box(double x1, double y1, double x2, double y2, uint32_t color) {
   const double rx1 = nearest_even(x1), ry1 = nearest_even(y1);
   const double rx2 = nearest_even(x2), ry2 = nearest_even(y2);
   if (!usable(rx1) || !usable(ry1) || !usable(rx2) || !usable(ry2)) return;
   const double left = std::max(std::min(rx1, rx2), 0.0);
-  const double right = std::min(std::max(rx1, rx2), s.width() - 1.0);
+  const double right = std::min(std::max(rx1, rx2), width_ - 1.0);
   const double top = std::max(std::min(ry1, ry2), 0.0);
-  const double bottom = std::min(std::max(ry1, ry2), s.height() - 1.0);
+  const double bottom = std::min(std::max(ry1, ry2), height_ - 1.0);
   if (left > right || top > bottom) return;
   for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y) {
-    uint32_t* row = s.pixels() + static_cast<size_t>(y) * s.width();
+    uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
     std::fill(row + static_cast<int>(left), row + static_cast<int>(right) + 1, color);
   }
+  damage_.stamp_box(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
-
-}  // namespace
 
 void Surface::draw_line(double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern, LineBox box) {
   switch (box) {
     case LineBox::none:
-      draw_segment(*this, x1, y1, x2, y2, color, pattern);
+      draw_segment(x1, y1, x2, y2, color, pattern);
       break;
     case LineBox::outline:
       // Each side is a line of its own and starts the pattern afresh.
-      draw_segment(*this, x1, y1, x2, y1, color, pattern);
-      draw_segment(*this, x2, y1, x2, y2, color, pattern);
-      draw_segment(*this, x2, y2, x1, y2, color, pattern);
-      draw_segment(*this, x1, y2, x1, y1, color, pattern);
+      draw_segment(x1, y1, x2, y1, color, pattern);
+      draw_segment(x2, y1, x2, y2, color, pattern);
+      draw_segment(x2, y2, x1, y2, color, pattern);
+      draw_segment(x1, y2, x1, y1, color, pattern);
       break;
     case LineBox::filled:
       // A filled box is solid: the pattern dashes lines only.
-      fill_box(*this, x1, y1, x2, y2, color);
+      fill_box(x1, y1, x2, y2, color);
       break;
   }
   set_pen(x2, y2);

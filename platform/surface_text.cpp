@@ -39,6 +39,7 @@ void Surface::draw_text(double x, double y, std::string_view text) {
   // A lookup per coverage value: the same two colours blend the same way.
   uint32_t shade[256];
   for (unsigned c = 0; c < 256; ++c) shade[c] = blend(background_ | 0xFF000000u, foreground_, c);
+  damage_.stamp_box(x0, y0, x1 - 1, y1 - 1);
   for (int py = y0; py < y1; ++py) {
     const uint8_t* src = mask.coverage.data() + static_cast<size_t>(py - top) * mask.width + (x0 - left);
     uint32_t* dst = pixels_.data() + static_cast<size_t>(py) * width_;

@@ -247,8 +247,12 @@ void GlutBackend::draw(bool upload_screen) {
       static const Surface no_screen;
       x_present_->stretch(screen_ ? *screen_ : no_screen, window_width_, window_height_);
     }
+    // A new frame puts what changed; a redraw (an expose, the prompt
+    // coming or going) puts the whole.
     if (prompt_) {
       x_present_->show(&prompt_->box.image(), prompt_->scale, prompt_->left, prompt_->top);
+    } else if (upload_screen) {
+      x_present_->show_changes();
     } else {
       x_present_->show();
     }

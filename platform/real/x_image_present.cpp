@@ -2,6 +2,13 @@
 // the attach succeeds, else in the tank's own memory and sent over the
 // connection. A shared image is written only after the server has read the
 // last put of it: the next frame's stretch waits for one round trip first.
+//
+// A frame stretches only the window pixels that show tiles of the surface
+// written since the last stretch, and puts only those: through shared
+// memory as one put of the whole image clipped to them (the server copies
+// each clip rectangle for a fraction of what a put of its own costs),
+// otherwise as a put of each rectangle, neighbours a few tiles apart put
+// together.
 #include "platform/real/x_image_present.h"
 
 #include <X11/Xlib.h>
@@ -65,6 +72,10 @@ void destroy_image(XImage* image) {
   XDestroyImage(image);
 }
 
+// Rectangles of written tiles closer than this in a row are put together
+// where each put crosses the connection.
+constexpr int put_gap_tiles = 2;
+
 bool takes_surface_words(const XImage* image) {
   return image->bits_per_pixel == 32 && image->bytes_per_line % 4 == 0 &&
          image->bytes_per_line >= image->width * 4;
@@ -89,12 +100,28 @@ struct XImagePresent::Impl {
   std::vector<uint32_t> own_pixels;  // the frame's pixels where memory is not shared
   PixelStretch frame_stretch;
 
+  // Which surface the kept frame shows, and as of when: its mark at the
+  // last stretch, its size, and the window rows and columns where each row
+  // and column of its tiles starts (one more of each for the far edge).
+  SurfaceMark stretched_mark;
+  int surface_width = -1, surface_height = -1;
+  std::vector<int> column_edges, row_edges;
+  std::vector<uint8_t> written;
+
+  // What the stretches changed since the last put: all of it, or the tiles
+  // marked here; and the rectangles of window pixels that shows them.
+  bool changed_all = false;
+  std::vector<uint8_t> changed;
+  std::vector<XRectangle> rects;
+  GC clip_gc = nullptr;
+
   // The box over the frame, made anew for each put: the prompt is rare.
   std::vector<uint32_t> box_pixels;
   PixelStretch box_stretch;
 
   ~Impl() {
     release_frame();
+    if (clip_gc) XFreeGC(display, clip_gc);
     if (gc) XFreeGC(display, gc);
     if (display) XCloseDisplay(display);
   }
@@ -183,6 +210,8 @@ struct XImagePresent::Impl {
 
   void make_frame(int width, int height) {
     release_frame();
+    stretched_mark = {};
+    surface_width = surface_height = -1;
     if (width <= 0 || height <= 0) return;
     if (use_shared_memory && !make_shared_frame(width, height)) use_shared_memory = false;
     if (!use_shared_memory) {
@@ -191,6 +220,61 @@ struct XImagePresent::Impl {
       own_pixels.clear();
       own_pixels.shrink_to_fit();
     }
+  }
+
+  // The first window pixel of each tile's row and column of a surface of
+  // sw x sh stretched over the frame.
+  void map_edges(int sw, int sh) {
+    surface_width = sw;
+    surface_height = sh;
+    auto edges = [](std::vector<int>& out, int source, int dest, int tile) {
+      const int tiles = (source + tile - 1) / tile;
+      out.resize(static_cast<size_t>(tiles) + 1);
+      int d = 0;
+      for (int t = 0; t < tiles; ++t) {
+        while (d < dest && PixelStretch::source_index(d, source, dest) < t * tile) ++d;
+        out[static_cast<size_t>(t)] = d;
+      }
+      out[static_cast<size_t>(tiles)] = dest;
+    };
+    edges(column_edges, sw, image->width, Surface::tile_width);
+    edges(row_edges, sh, image->height, Surface::tile_height);
+    changed.assign((column_edges.size() - 1) * (row_edges.size() - 1), 0);
+  }
+
+  // The window rectangles of the changed tiles, by rows of tiles, runs of
+  // them along each; `gap` tiles or fewer between two runs join them.
+  void collect_rects(int gap) {
+    rects.clear();
+    const int columns = static_cast<int>(column_edges.size()) - 1;
+    const int rows = static_cast<int>(row_edges.size()) - 1;
+    for (int r = 0; r < rows; ++r) {
+      const int top = row_edges[static_cast<size_t>(r)], bottom = row_edges[static_cast<size_t>(r) + 1];
+      if (top >= bottom) continue;
+      const uint8_t* const row = changed.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
+      for (int c = 0; c < columns;) {
+        if (!row[c]) {
+          ++c;
+          continue;
+        }
+        const int first = c;
+        int end = c + 1;  // one past the last changed tile of the run
+        for (int next = end; next < columns && next <= end + gap; ++next) {
+          if (row[next]) end = next + 1;
+        }
+        c = end;
+        const int left = column_edges[static_cast<size_t>(first)], right = column_edges[static_cast<size_t>(end)];
+        if (left >= right) continue;
+        rects.push_back(XRectangle{static_cast<short>(left), static_cast<short>(top),
+                                   static_cast<unsigned short>(right - left),
+                                   static_cast<unsigned short>(bottom - top)});
+      }
+    }
+  }
+
+  void forget_changes() {
+    changed_all = false;
+    std::fill(changed.begin(), changed.end(), uint8_t{0});
   }
 
   void put(XImage* what, int left, int top) {
@@ -237,6 +321,7 @@ std::unique_ptr<XImagePresent> XImagePresent::open(unsigned long window, Options
   XGCValues values{};
   values.graphics_exposures = False;
   impl->gc = XCreateGC(display, window, GCGraphicsExposures, &values);
+  impl->clip_gc = XCreateGC(display, window, GCGraphicsExposures, &values);
   impl->use_shared_memory = options.shared_memory && XShmQueryExtension(display);
   impl->foreign_segment = options.foreign_segment;
   return std::unique_ptr<XImagePresent>(new XImagePresent(std::move(impl)));
@@ -258,17 +343,72 @@ void XImagePresent::stretch(const Surface& surface, int width, int height) {
   }
   auto* const pixels = reinterpret_cast<uint32_t*>(x.image->data);
   const size_t stride = static_cast<size_t>(x.image->bytes_per_line / 4);
-  if (surface.width() == 0 || surface.height() == 0) {
+  const int sw = surface.width(), sh = surface.height();
+  if (sw == 0 || sh == 0) {
     std::memset(pixels, 0, stride * sizeof(uint32_t) * static_cast<size_t>(height));
+    x.stretched_mark = {};
+    x.changed_all = true;
     return;
   }
-  x.frame_stretch.stretch(surface.pixels(), surface.width(), surface.height(), static_cast<size_t>(surface.width()),
-                          pixels, width, height, stride);
+  if (sw != x.surface_width || sh != x.surface_height) {
+    x.map_edges(sw, sh);
+    x.stretched_mark = {};
+  }
+  const int count = surface.tiles_written_since(x.stretched_mark, x.written);
+  x.stretched_mark = surface.mark();
+  if (count == static_cast<int>(x.written.size())) {
+    x.frame_stretch.stretch(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride);
+    x.changed_all = true;
+    return;
+  }
+  const int columns = surface.tile_columns();
+  for (int r = 0; r < surface.tile_rows(); ++r) {
+    const size_t row = static_cast<size_t>(r) * static_cast<size_t>(columns);
+    const int top = x.row_edges[static_cast<size_t>(r)], bottom = x.row_edges[static_cast<size_t>(r) + 1];
+    for (int c = 0; c < columns;) {
+      if (!x.written[row + static_cast<size_t>(c)]) {
+        ++c;
+        continue;
+      }
+      const int first = c;
+      for (; c < columns && x.written[row + static_cast<size_t>(c)]; ++c) x.changed[row + static_cast<size_t>(c)] = 1;
+      x.frame_stretch.stretch_part(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride,
+                                   x.column_edges[static_cast<size_t>(first)], x.column_edges[static_cast<size_t>(c)],
+                                   top, bottom);
+    }
+  }
+}
+
+void XImagePresent::show_changes() {
+  Impl& x = *impl_;
+  if (!x.image) return;
+  if (x.changed_all) {
+    show();
+    return;
+  }
+  if (x.attached) {
+    x.collect_rects(0);
+    if (!x.rects.empty()) {
+      // Rows of tiles make bands of rectangles of one height, left to right.
+      XSetClipRectangles(x.display, x.clip_gc, 0, 0, x.rects.data(), static_cast<int>(x.rects.size()), YXBanded);
+      XShmPutImage(x.display, x.window, x.clip_gc, x.image, 0, 0, 0, 0, static_cast<unsigned>(x.image->width),
+                   static_cast<unsigned>(x.image->height), False);
+      x.put_pending = true;
+    }
+  } else {
+    x.collect_rects(put_gap_tiles);
+    for (const XRectangle& r : x.rects) {
+      XPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, r.width, r.height);
+    }
+  }
+  x.forget_changes();
+  XFlush(x.display);
 }
 
 void XImagePresent::show(const Surface* box, int scale, int left, int top) {
   Impl& x = *impl_;
   if (x.image) x.put(x.image, 0, 0);
+  x.forget_changes();
   if (box && box->width() > 0 && box->height() > 0 && scale > 0) {
     const int width = box->width() * scale;
     const int height = box->height() * scale;

@@ -7,6 +7,8 @@
 // It talks to the display over a connection of its own, so its puts, their
 // round trips and any error they raise never meet freeglut's event loop.
 // The image keeps the last stretched frame, so an expose puts it again.
+// A frame of the surface stretched before is stretched and put only where
+// the surface's tiles were written since.
 #pragma once
 
 #include <memory>
@@ -50,12 +52,17 @@ class XImagePresent {
   bool shared_memory() const;
   // Whether the kept frame is width x height.
   bool fits(int width, int height) const;
-  // Stretches `surface` over a frame of width x height window pixels.
+  // Stretches `surface` over a frame of width x height window pixels: the
+  // window pixels that show tiles written since the last stretch of the
+  // same surface to the same size, else all of them.
   void stretch(const Surface& surface, int width, int height);
   // Puts the kept frame into the window, and over it `box`, each of its
   // pixels a scale x scale square, its corner at (left, top); a box left
   // out puts the frame alone.
   void show(const Surface* box = nullptr, int scale = 1, int left = 0, int top = 0);
+  // Puts what the stretches since the last put changed in the kept frame,
+  // where the window shows the rest of it already.
+  void show_changes();
 
  private:
   struct Impl;
