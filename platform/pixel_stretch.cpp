@@ -103,25 +103,28 @@ void PixelStretch::gather_part(const uint32_t* source, uint32_t* line, int x0, i
 }
 
 void PixelStretch::stretch_part(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw,
-                                int dh, size_t dest_stride, int x0, int x1, int y0, int y1) {
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, dw);
+                                int dh, size_t dest_stride, std::span<const Columns> parts, int y0, int y1) {
   y0 = std::max(y0, 0);
   y1 = std::min(y1, dh);
-  if (x0 >= x1 || y0 >= y1) return;
+  if (y0 >= y1 || parts.empty()) return;
   map_columns(sw, dw);
-  const size_t part_bytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
   const uint32_t* shown = nullptr;
   int previous_source = -1;
   for (int y = y0; y < y1; ++y) {
     uint32_t* const row = dest + static_cast<size_t>(y) * dest_stride;
     const int source_row = source_index(y, sh, dh);
+    for (const Columns& part : parts) {
+      const int from = std::max(part.from, 0), to = std::min(part.to, dw);
+      if (from >= to) continue;
+      if (source_row != previous_source) {
+        gather_part(source + static_cast<size_t>(source_row) * source_stride, row, from, to);
+      } else {
+        std::memcpy(row + from, shown + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+      }
+    }
     if (source_row != previous_source) {
-      gather_part(source + static_cast<size_t>(source_row) * source_stride, row, x0, x1);
       shown = row;
       previous_source = source_row;
-    } else {
-      std::memcpy(row + x0, shown + x0, part_bytes);
     }
   }
 }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace brinelume {
@@ -27,10 +28,17 @@ class PixelStretch {
   // map stays from call to call while the widths stay.
   void stretch(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw, int dh,
                size_t dest_stride);
-  // The same for the destination pixels x0..x1 - 1 of rows y0..y1 - 1
-  // alone (within dw x dh); the other pixels of `dest` are left as they are.
+  // Destination columns from..to - 1.
+  struct Columns {
+    int from;
+    int to;
+  };
+  // The same for rows y0..y1 - 1 of `dest` alone and in them the columns of
+  // `parts` alone, left to right and apart (within dw x dh); the other
+  // pixels of `dest` are left as they are. Row by row, so that each row is
+  // visited once.
   void stretch_part(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw, int dh,
-                    size_t dest_stride, int x0, int x1, int y0, int y1);
+                    size_t dest_stride, std::span<const Columns> parts, int y0, int y1);
 
  private:
   // The source column of every destination column, cut into pieces: eight

@@ -4,6 +4,14 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "platform/font.h"
 
@@ -19,6 +27,30 @@ uint64_t new_identity() {
 }
 
 }  // namespace
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+constexpr size_t huge_page = size_t{2} << 20;
+
+void* allocate_pixel_bytes(size_t bytes) {
+  if (bytes < 2 * huge_page) return ::operator new(bytes);
+  void* pixels = nullptr;
+  if (posix_memalign(&pixels, huge_page, bytes) != 0) throw std::bad_alloc();
+  // Whole huge pages only: the tail stays on small ones.
+  madvise(pixels, bytes / huge_page * huge_page, MADV_HUGEPAGE);
+  return pixels;
+}
+
+void free_pixel_bytes(void* pixels, size_t bytes) noexcept {
+  if (bytes < 2 * huge_page) {
+    ::operator delete(pixels);
+  } else {
+    std::free(pixels);
+  }
+}
+#else
+void* allocate_pixel_bytes(size_t bytes) { return ::operator new(bytes); }
+void free_pixel_bytes(void* pixels, size_t) noexcept { ::operator delete(pixels); }
+#endif
 
 TileDamage::TileDamage(int columns, int rows)
     : id_(new_identity()),
@@ -128,13 +160,15 @@ void Surface::restore_since(const Surface& source, SurfaceMark m, SurfaceMark so
     damage_.stamp_all();
     return;
   }
-  // Runs of written tiles along each row of tiles, a copy per pixel row.
+  // Runs of written tiles along each row of tiles, copied pixel row by
+  // pixel row, so that each row is visited once.
   const int columns = damage_.columns();
   const uint32_t s = damage_.stamp();
   uint32_t* const stamps = damage_.stamps();
+  thread_local std::vector<std::pair<int, int>> runs;  // first and last + 1 pixel of each
   for (int r = 0; r < damage_.rows(); ++r) {
     const uint8_t* const row = written.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
-    const int y0 = r * tile_height, y1 = std::min(height_, y0 + tile_height);
+    runs.clear();
     for (int c = 0; c < columns;) {
       if (!row[c]) {
         ++c;
@@ -142,14 +176,16 @@ void Surface::restore_since(const Surface& source, SurfaceMark m, SurfaceMark so
       }
       const int first = c;
       while (c < columns && row[c]) ++c;
-      const int x0 = first * tile_width, x1 = std::min(width_, c * tile_width);
-      const size_t bytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
-      for (int y = y0; y < y1; ++y) {
-        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x0);
-        std::memcpy(pixels_.data() + at, source.pixels_.data() + at, bytes);
-      }
+      runs.push_back({first * tile_width, std::min(width_, c * tile_width)});
       std::fill(stamps + static_cast<size_t>(r) * static_cast<size_t>(columns) + first,
                 stamps + static_cast<size_t>(r) * static_cast<size_t>(columns) + c, s);
+    }
+    for (int y = r * tile_height; y < std::min(height_, (r + 1) * tile_height); ++y) {
+      const size_t line = static_cast<size_t>(y) * static_cast<size_t>(width_);
+      for (const auto& [x0, x1] : runs) {
+        std::memcpy(pixels_.data() + line + x0, source.pixels_.data() + line + x0,
+                    static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
+      }
     }
   }
 }

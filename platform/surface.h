@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -37,6 +38,26 @@ using ErrorSink = std::function<void(int code, const std::string& text)>;
 // row, eight rows.
 inline constexpr int surface_tile_width = 32;
 inline constexpr int surface_tile_height = 8;
+
+// The pixels of a surface of a few megabytes or more lie in huge pages
+// where the system offers them: a frame copies and stretches a few tiles of
+// many rows, which on small pages would take a page-table walk a row.
+void* allocate_pixel_bytes(size_t bytes);
+void free_pixel_bytes(void* pixels, size_t bytes) noexcept;
+
+template <typename T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <typename U>
+  PixelAllocator(const PixelAllocator<U>&) noexcept {}
+  T* allocate(size_t count) {
+    if (count > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(allocate_pixel_bytes(count * sizeof(T)));
+  }
+  void deallocate(T* pixels, size_t count) noexcept { free_pixel_bytes(pixels, count * sizeof(T)); }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
 
 // The moment a consumer saw a surface whole. The default mark is no
 // surface's: every tile counts as written since it.
@@ -196,7 +217,7 @@ class Surface {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
   double pen_x_ = 0.0;
   double pen_y_ = 0.0;
   uint32_t foreground_ = 0xFFFFFFFFu;

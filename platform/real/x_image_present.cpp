@@ -107,6 +107,7 @@ struct XImagePresent::Impl {
   int surface_width = -1, surface_height = -1;
   std::vector<int> column_edges, row_edges;
   std::vector<uint8_t> written;
+  std::vector<PixelStretch::Columns> parts;  // of one row of tiles
 
   // What the stretches changed since the last put: all of it, or the tiles
   // marked here; and the rectangles of window pixels that shows them.
@@ -364,7 +365,7 @@ void XImagePresent::stretch(const Surface& surface, int width, int height) {
   const int columns = surface.tile_columns();
   for (int r = 0; r < surface.tile_rows(); ++r) {
     const size_t row = static_cast<size_t>(r) * static_cast<size_t>(columns);
-    const int top = x.row_edges[static_cast<size_t>(r)], bottom = x.row_edges[static_cast<size_t>(r) + 1];
+    x.parts.clear();
     for (int c = 0; c < columns;) {
       if (!x.written[row + static_cast<size_t>(c)]) {
         ++c;
@@ -372,10 +373,10 @@ void XImagePresent::stretch(const Surface& surface, int width, int height) {
       }
       const int first = c;
       for (; c < columns && x.written[row + static_cast<size_t>(c)]; ++c) x.changed[row + static_cast<size_t>(c)] = 1;
-      x.frame_stretch.stretch_part(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride,
-                                   x.column_edges[static_cast<size_t>(first)], x.column_edges[static_cast<size_t>(c)],
-                                   top, bottom);
+      x.parts.push_back({x.column_edges[static_cast<size_t>(first)], x.column_edges[static_cast<size_t>(c)]});
     }
+    x.frame_stretch.stretch_part(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride,
+                                 x.parts, x.row_edges[static_cast<size_t>(r)], x.row_edges[static_cast<size_t>(r) + 1]);
   }
 }
 
