@@ -35,7 +35,6 @@ void Platform::set_screen_image(int32_t handle) {
     return;
   }
   screen_ = images_[static_cast<size_t>(handle) - 1].get();
-  stretched_handle_ = 0;  // the kept picture may become the drawing target
   screen_->set_error_sink([this](int code, const std::string& text) { report(code, text); });
   backend_.attach_screen(*screen_);
 }
@@ -65,29 +64,13 @@ void Platform::draw_image(int32_t handle) {
     report(error_invalid_handle, "Invalid handle");
     return;
   }
+  // A backdrop is drawn again in every frame, and a picture that is not the
+  // screen never changes: where the screen showed this picture when last
+  // marked, only what was drawn over it since is drawn again.
   Surface& target = screen();
-  if (picture == &target || picture->width() == 0 || picture->height() == 0) {
-    target.draw_stretched(*picture);
-    return;
-  }
-  if (stretched_handle_ != handle || stretched_.width() != target.width() || stretched_.height() != target.height()) {
-    stretched_handle_ = 0;
-    try {
-      stretched_ = Surface(target.width(), target.height());
-    } catch (const std::bad_alloc&) {
-      stretched_ = Surface();
-      target.draw_stretched(*picture);
-      return;
-    }
-    stretched_.draw_stretched(*picture);
-    stretched_handle_ = handle;
-  }
-  // Where the screen was this picture when last marked, only what was
-  // drawn over it since is copied back; else, the whole.
-  target.restore_since(stretched_, screen_mark_, stretched_mark_);
-  target.set_pen(target.width(), target.height());  // as the stretch leaves it
+  target.redraw_stretched(*picture, screen_mark_, picture_mark_);
   screen_mark_ = target.mark();
-  stretched_mark_ = stretched_.mark();
+  picture_mark_ = picture->mark();
 }
 
 void Platform::request_fullscreen() { backend_.request_fullscreen(); }

@@ -113,14 +113,9 @@ class Platform {
   std::vector<AssetFailure> asset_failures_;
   Surface* screen_ = nullptr;
   int32_t last_image_drawn_ = 0;
-  // The last picture drawn, stretched to the screen's size once: a backdrop
-  // is drawn again in every frame, and a picture that is not the screen
-  // never changes, so each later draw of it copies back only the tiles of
-  // the screen drawn over since the last (the marks of both then).
-  int32_t stretched_handle_ = 0;
-  Surface stretched_;
+  // The screen and the picture drawn over it last, as of that draw.
   SurfaceMark screen_mark_;
-  SurfaceMark stretched_mark_;
+  SurfaceMark picture_mark_;
   Surface fallback_screen_;  // drawing target before a screen is set
   RandomSource random_;
   bool pacing_started_ = false;

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -147,47 +146,6 @@ Surface::Surface(int width, int height)
 
 void Surface::report(int code, const std::string& text) const {
   if (error_sink_) error_sink_(code, text);
-}
-
-void Surface::restore_since(const Surface& source, SurfaceMark m, SurfaceMark source_mark) {
-  if (source.width_ != width_ || source.height_ != height_ || &source == this || pixels_.empty()) return;
-  thread_local std::vector<uint8_t> written;
-  // Another mark than the source's own says nothing of what it holds.
-  const int count = damage_.written_since(source.unchanged_since(source_mark) ? m : SurfaceMark{}, written);
-  if (count == 0) return;
-  if (count == static_cast<int>(written.size())) {
-    std::memcpy(pixels_.data(), source.pixels_.data(), pixels_.size() * sizeof(uint32_t));
-    damage_.stamp_all();
-    return;
-  }
-  // Runs of written tiles along each row of tiles, copied pixel row by
-  // pixel row, so that each row is visited once.
-  const int columns = damage_.columns();
-  const uint32_t s = damage_.stamp();
-  uint32_t* const stamps = damage_.stamps();
-  thread_local std::vector<std::pair<int, int>> runs;  // first and last + 1 pixel of each
-  for (int r = 0; r < damage_.rows(); ++r) {
-    const uint8_t* const row = written.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
-    runs.clear();
-    for (int c = 0; c < columns;) {
-      if (!row[c]) {
-        ++c;
-        continue;
-      }
-      const int first = c;
-      while (c < columns && row[c]) ++c;
-      runs.push_back({first * tile_width, std::min(width_, c * tile_width)});
-      std::fill(stamps + static_cast<size_t>(r) * static_cast<size_t>(columns) + first,
-                stamps + static_cast<size_t>(r) * static_cast<size_t>(columns) + c, s);
-    }
-    for (int y = r * tile_height; y < std::min(height_, (r + 1) * tile_height); ++y) {
-      const size_t line = static_cast<size_t>(y) * static_cast<size_t>(width_);
-      for (const auto& [x0, x1] : runs) {
-        std::memcpy(pixels_.data() + line + x0, source.pixels_.data() + line + x0,
-                    static_cast<size_t>(x1 - x0) * sizeof(uint32_t));
-      }
-    }
-  }
 }
 
 }  // namespace brinelume

@@ -204,12 +204,11 @@ class Surface {
   int tiles_written_since(SurfaceMark m, std::vector<uint8_t>& written) const {
     return damage_.written_since(m, written);
   }
-  // Makes this surface equal `source`, of this size, again, where it
-  // equalled it at m (a mark of this surface) and source_mark (of the
-  // source): the tiles written here since m are copied where the source
-  // has not changed since source_mark, else the whole. A source of another
-  // size copies nothing.
-  void restore_since(const Surface& source, SurfaceMark m, SurfaceMark source_mark);
+  // draw_stretched(picture) again, where this surface showed the picture
+  // so at `since` (a mark of this surface) and the picture has not changed
+  // since `picture_since` (a mark of it): only the tiles written here since
+  // are drawn. Otherwise the whole.
+  void redraw_stretched(const Surface& picture, SurfaceMark since, SurfaceMark picture_since);
 
  private:
   void draw_segment(double x1, double y1, double x2, double y2, uint32_t color, uint16_t pattern);
