@@ -47,6 +47,10 @@ void PixelStretch::map_columns(int source_width, int dest_width) {
       ++x;
     }
   }
+  piece_of_.resize(static_cast<size_t>(dest_width));
+  for (size_t p = 0; p < pieces_.size(); ++p) {
+    std::fill(piece_of_.begin() + pieces_[p].x, piece_of_.begin() + pieces_[p].x + pieces_[p].count, static_cast<int>(p));
+  }
 }
 
 void PixelStretch::gather_row(const uint32_t* source, uint32_t* line) const {
@@ -81,9 +85,8 @@ void PixelStretch::gather_row(const uint32_t* source, uint32_t* line) const {
 // piece stays one copy, a doubled one cut short takes lookups.
 void PixelStretch::gather_part(const uint32_t* source, uint32_t* line, int x0, int x1) const {
   const int* const column = columns_.data();
-  auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), x0, [](int x, const Piece& p) { return x < p.x; });
-  if (piece != pieces_.begin()) --piece;
-  for (; piece != pieces_.end() && piece->x < x1; ++piece) {
+  for (auto piece = pieces_.begin() + piece_of_[static_cast<size_t>(x0)]; piece != pieces_.end() && piece->x < x1;
+       ++piece) {
     const int from = std::max(piece->x, x0), to = std::min(piece->x + piece->count, x1);
     if (from >= to) continue;
     if (piece->kind == Block::straight) {

@@ -62,6 +62,7 @@ class PixelStretch {
   int source_width_ = -1;
   std::vector<int> columns_;
   std::vector<Piece> pieces_;
+  std::vector<int> piece_of_;  // the piece of each destination column
 };
 
 }  // namespace brinelume
