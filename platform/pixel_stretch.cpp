@@ -10,6 +10,22 @@
 #endif
 
 namespace brinelume {
+namespace {
+
+// `blocks` blocks of eight destination pixels, each source pixel twice.
+void double_blocks(const uint32_t* from, uint32_t* to, int blocks) {
+  for (int b = 0; b < blocks; ++b, from += 4, to += 8) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi32(four, four));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_unpackhi_epi32(four, four));
+#else
+    for (int j = 0; j < 8; ++j) to[j] = from[j / 2];
+#endif
+  }
+}
+
+}  // namespace
 
 int PixelStretch::source_index(int d, int source_size, int dest_size) {
   return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * static_cast<int64_t>(dest_size)));
@@ -32,9 +48,12 @@ void PixelStretch::map_columns(int source_width, int dest_width) {
       }
       kind = straight ? Block::straight : (doubled ? Block::doubled : Block::lookup);
     }
-    if (kind == Block::straight && !pieces_.empty() && pieces_.back().kind == Block::straight &&
-        columns_[static_cast<size_t>(pieces_.back().x)] + pieces_.back().count == columns_[static_cast<size_t>(x)]) {
-      pieces_.back().count += block_size;  // one copy for a whole run of straight columns
+    const bool follows = !pieces_.empty() && pieces_.back().kind == kind &&
+                         columns_[static_cast<size_t>(pieces_.back().x)] +
+                                 (kind == Block::doubled ? pieces_.back().count / 2 : pieces_.back().count) ==
+                             columns_[static_cast<size_t>(x)];
+    if (kind != Block::lookup && follows) {
+      pieces_.back().count += block_size;  // one piece for a whole run of such blocks
       x += block_size;
     } else if (kind != Block::lookup) {
       pieces_.push_back({x, block_size, kind});
@@ -63,17 +82,8 @@ void PixelStretch::gather_row(const uint32_t* source, uint32_t* line) const {
         std::memcpy(to, from, static_cast<size_t>(piece.count) * sizeof(uint32_t));
         break;
       case Block::doubled:
-#if defined(__SSE2__)
-      {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi32(four, four));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_unpackhi_epi32(four, four));
+        double_blocks(from, to, piece.count / block_size);
         break;
-      }
-#else
-        for (int j = 0; j < block_size; ++j) to[j] = from[j / 2];
-        break;
-#endif
       case Block::lookup:
         for (int j = 0; j < piece.count; ++j) to[j] = source[column[piece.x + j]];
         break;
@@ -91,14 +101,17 @@ void PixelStretch::gather_part(const uint32_t* source, uint32_t* line, int x0, i
     if (from >= to) continue;
     if (piece->kind == Block::straight) {
       std::memcpy(line + from, source + column[from], static_cast<size_t>(to - from) * sizeof(uint32_t));
-    } else if (piece->kind == Block::doubled && from == piece->x && to == piece->x + block_size) {
-#if defined(__SSE2__)
-      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + column[from]));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(line + from), _mm_unpacklo_epi32(four, four));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(line + from + 4), _mm_unpackhi_epi32(four, four));
-#else
-      for (int x = from; x < to; ++x) line[x] = source[column[x]];
-#endif
+    } else if (piece->kind == Block::doubled) {
+      // Whole blocks of the piece at once, the ends cut off it by lookups.
+      const int first = piece->x + (from - piece->x + block_size - 1) / block_size * block_size;
+      const int last = piece->x + (to - piece->x) / block_size * block_size;
+      if (first >= last) {
+        for (int x = from; x < to; ++x) line[x] = source[column[x]];
+        continue;
+      }
+      for (int x = from; x < first; ++x) line[x] = source[column[x]];
+      double_blocks(source + column[first], line + first, (last - first) / block_size);
+      for (int x = last; x < to; ++x) line[x] = source[column[x]];
     } else {
       for (int x = from; x < to; ++x) line[x] = source[column[x]];
     }

@@ -44,13 +44,13 @@ class PixelStretch {
   // The source column of every destination column, cut into pieces: eight
   // destination columns that show eight source columns in a row, or four
   // source columns each twice (a picture of about half the width, as the
-  // backdrops are), take a block copy or a widening copy, and straight
-  // blocks that follow on in the source one copy together; the columns
-  // between such blocks take a lookup each.
+  // backdrops are), take a block copy or a widening copy, and blocks of one
+  // kind that follow on in the source make one piece; the columns between
+  // such blocks take a lookup each.
   enum class Block : uint8_t { lookup, straight, doubled };
   struct Piece {
     int x;
-    int count;  // columns; block_size for a doubled block, a multiple of it for straight ones
+    int count;  // columns: a multiple of block_size but for lookups
     Block kind;
   };
   static constexpr int block_size = 8;

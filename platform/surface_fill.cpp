@@ -106,17 +106,9 @@ class Filler {
     grow_and_paint(start_y, start_x, 0, {-2, 0, -1});
     for (size_t next = 0; next < spans_.size(); ++next) {
       const Span s = spans_[next];  // a copy: painting may grow the queue
-      for (const int y_row : {s.y - 1, s.y + 1}) {
-        if (y_row < 0 || y_row >= height_) continue;
-        const Parent found_from{s.y, s.left, s.right};
-        if (y_row == s.parent_y) {
-          // The parent's own run is reached already; only what sticks out is new.
-          scan(y_row, s.left, std::min(s.right, s.parent_left - 1), found_from);
-          scan(y_row, std::max(s.left, s.parent_right + 1), s.right, found_from);
-        } else {
-          scan(y_row, s.left, s.right, found_from);
-        }
-      }
+      const Parent found_from{s.y, s.left, s.right};
+      if (s.y > 0) neighbour(s, s.y - 1, found_from);
+      if (s.y + 1 < height_) neighbour(s, s.y + 1, found_from);
     }
     for (const Span& span : spans_) set_bits(span.y, span.left, span.right, false);
   }
@@ -125,6 +117,17 @@ class Filler {
   struct Parent {
     int y, left, right;
   };
+
+  // The open runs of row y_row beside span s.
+  void neighbour(const Span& s, int y_row, const Parent& found_from) {
+    if (y_row == s.parent_y) {
+      // The parent's own run is reached already; only what sticks out is new.
+      if (s.left < s.parent_left) scan(y_row, s.left, std::min(s.right, s.parent_left - 1), found_from);
+      if (s.right > s.parent_right) scan(y_row, std::max(s.left, s.parent_right + 1), s.right, found_from);
+    } else {
+      scan(y_row, s.left, s.right, found_from);
+    }
+  }
 
   uint32_t* row(int y) const { return px_ + static_cast<size_t>(y) * width_; }
   const uint64_t* row_bits(int y) const { return reached_ + static_cast<size_t>(y) * words_; }
@@ -158,10 +161,10 @@ class Filler {
     set_bits(y, left, right, true);
     spans_.push_back({y, left, right, parent.y, parent.left, parent.right});
     uint32_t* const tiles = tiles_.stamps + static_cast<size_t>(y) / Surface::tile_height * tiles_.columns;
-    for (size_t c = static_cast<size_t>(left) / Surface::tile_width; c <= static_cast<size_t>(right) / Surface::tile_width;
-         ++c) {
-      tiles[c] = tiles_.stamp;
-    }
+    const size_t first = static_cast<size_t>(left) / Surface::tile_width;
+    const size_t last = static_cast<size_t>(right) / Surface::tile_width;
+    tiles[first] = tiles[last] = tiles_.stamp;
+    for (size_t c = first + 1; c < last; ++c) tiles[c] = tiles_.stamp;
     return right;
   }
 
@@ -198,6 +201,11 @@ class Filler {
 
   void set_bits(int y, int left, int right, bool value) {
     uint64_t* const bits = reached_ + static_cast<size_t>(y) * words_;
+    if ((left >> 6) == (right >> 6)) {  // most runs lie in one word
+      const uint64_t mask = (~uint64_t{0} >> (63 - (right - left))) << (left & 63);
+      bits[left >> 6] = value ? bits[left >> 6] | mask : bits[left >> 6] & ~mask;
+      return;
+    }
     for (int i = left; i <= right;) {
       const int word = i >> 6;
       const int last = std::min(right, (word << 6) + 63);
