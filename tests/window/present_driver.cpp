@@ -7,10 +7,18 @@
 //     "path <the path taken>" and "presented", then paints the surface
 //     black without presenting it (an expose must show the frame, not the
 //     surface). The key p reports an error, whose prompt Y answers; q ends.
-//   present_driver check <screenshot.ppm>
+//   present_driver frames <path> <surface.ppm>
+//     Presents a run of frames, each the backdrop picture drawn again and
+//     lines, boxes, outlines, fills and text over it at places that move
+//     from frame to frame, as the tank's frames are; then writes the last
+//     frame's surface as a binary PPM, prints "path ..." and "presented",
+//     and waits for q like show.
+//   present_driver check <screenshot.ppm> [<surface.ppm>]
 //     Exit 0 when every pixel of the binary PPM shows the surface pixel
 //     that the nearest sampling of the surface stretched over the whole
-//     screenshot takes; else prints the first mismatches and exits 1.
+//     screenshot takes (the pattern of show, or the surface written by
+//     frames); else prints the first mismatches and exits 1.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -44,22 +52,15 @@ int sampled(int d, int source, int dest) {
   return static_cast<int>((2 * static_cast<int64_t>(d) + 1) * source / (2 * static_cast<int64_t>(dest)));
 }
 
-int show(const std::string& path_name, bool foreign) {
-  PresentPath path = PresentPath::automatic;
+PresentPath path_named(const std::string& name) {
   for (PresentPath p : {PresentPath::gl, PresentPath::shared_memory, PresentPath::put_image}) {
-    if (path_name == present_path_name(p)) path = p;
+    if (name == present_path_name(p)) return p;
   }
-  GlutBackend backend(path, foreign);
-  Platform platform(backend, ".");
-  platform.set_screen_image(platform.create_image(surface_width, surface_height));
-  Surface& screen = platform.screen();
-  for (int y = 0; y < surface_height; ++y)
-    for (int x = 0; x < surface_width; ++x) screen.set_pixel(x, y, pattern(x, y));
-  platform.request_fullscreen();
-  platform.present_frame();
-  screen.draw_line(0, 0, surface_width - 1, surface_height - 1, pack_color(0, 0, 0), 0xFFFF, LineBox::filled);
-  std::printf("path %s\npresented\n", present_path_name(backend.present_path()));
-  std::fflush(stdout);
+  return PresentPath::automatic;
+}
+
+// Answers p with an error prompt until q ends the program.
+[[noreturn]] void serve_keys(Platform& platform) {
   for (;;) {
     const std::string key = platform.read_key();
     if (key == "q") break;
@@ -73,7 +74,84 @@ int show(const std::string& path_name, bool foreign) {
   platform.exit_program();
 }
 
-int check(const char* file) {
+int show(const std::string& path_name, bool foreign) {
+  GlutBackend backend(path_named(path_name), foreign);
+  Platform platform(backend, ".");
+  platform.set_screen_image(platform.create_image(surface_width, surface_height));
+  Surface& screen = platform.screen();
+  for (int y = 0; y < surface_height; ++y)
+    for (int x = 0; x < surface_width; ++x) screen.set_pixel(x, y, pattern(x, y));
+  platform.request_fullscreen();
+  platform.present_frame();
+  screen.draw_line(0, 0, surface_width - 1, surface_height - 1, pack_color(0, 0, 0), 0xFFFF, LineBox::filled);
+  std::printf("path %s\npresented\n", present_path_name(backend.present_path()));
+  std::fflush(stdout);
+  serve_keys(platform);
+}
+
+bool write_ppm(const Surface& s, const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << "P6\n" << s.width() << ' ' << s.height() << "\n255\n";
+  for (int y = 0; y < s.height(); ++y) {
+    for (int x = 0; x < s.width(); ++x) {
+      const uint32_t p = s.pixel(x, y);
+      const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+      out.write(rgb, 3);
+    }
+  }
+  return static_cast<bool>(out);
+}
+
+int frames(const std::string& path_name, const std::string& surface_file) {
+  GlutBackend backend(path_named(path_name), false);
+  Platform platform(backend, ".");
+  const int32_t screen_handle = platform.create_image(surface_width, surface_height);
+  // A backdrop of half the size, as the tank's pictures are, each pixel its own.
+  const int32_t backdrop = platform.create_image(surface_width / 2, surface_height / 2);
+  platform.set_screen_image(backdrop);
+  for (int y = 0; y < surface_height / 2; ++y)
+    for (int x = 0; x < surface_width / 2; ++x) platform.screen().set_pixel(x, y, pattern(x, y));
+  platform.set_screen_image(screen_handle);
+  platform.request_fullscreen();
+  Surface& screen = platform.screen();
+  constexpr int frame_count = 90;
+  for (int f = 0; f < frame_count; ++f) {
+    platform.draw_image(backdrop);
+    // Things that move right and down by a few pixels a frame, some across
+    // the surface's edges, and one that is there only in every third frame.
+    const double t = f;
+    for (int k = 0; k < 12; ++k) {
+      const double x = std::fmod(137.0 * k + 11.3 * t, surface_width + 200.0) - 100.0;
+      const double y = std::fmod(89.0 * k + 5.7 * t, surface_height + 120.0) - 60.0;
+      const uint32_t color = 0xFF000000u | (0x9E3779B1u * static_cast<uint32_t>(k + 1) & 0xFFFFFFu);
+      screen.draw_ellipse(x, y, 10.0 + 7 * k, color);
+      screen.draw_ellipse(x, y, 6.0 + 3 * k, color, -0.5, -2.5, 0.6);
+      screen.flood_fill(x, y + 8.0 + 5 * k, color ^ 0xFFFFFFu, color);  // between the two outlines
+      screen.draw_line(x - 50, y + 30, x + 40 + k, y + 30 - 2 * k, color);
+      screen.draw_line(x + 20, y - 40, x + 45, y - 25, color, 0xFFFF, LineBox::filled);
+    }
+    if (f % 3 == 0) screen.draw_line(700, 300, 1100, 700, pack_color(255, 255, 255), 0xFFFF, LineBox::filled);
+    screen.set_foreground(pack_color(255, 200, 0));
+    screen.set_background(pack_color(0, 0, 80));
+    screen.draw_text(1880 - 3 * t, 20 + 11 * t, std::to_string(f));
+    platform.present_frame();
+  }
+  if (!write_ppm(screen, surface_file)) {
+    std::fprintf(stderr, "cannot write %s\n", surface_file.c_str());
+    return 2;
+  }
+  std::printf("path %s\npresented\n", present_path_name(backend.present_path()));
+  std::fflush(stdout);
+  serve_keys(platform);
+}
+
+// A binary PPM of 8-bit channels: its width, height and RGB bytes.
+struct Ppm {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+
+bool read_ppm(const char* file, Ppm& ppm) {
   std::ifstream in(file, std::ios::binary);
   // The header's words, past the comments a converter may put between them.
   auto word = [&in] {
@@ -82,26 +160,42 @@ int check(const char* file) {
     return text;
   };
   const std::string magic = word();
-  const int width = std::atoi(word().c_str());
-  const int height = std::atoi(word().c_str());
+  ppm.width = std::atoi(word().c_str());
+  ppm.height = std::atoi(word().c_str());
   const int maximum = std::atoi(word().c_str());
   in.get();
-  if (!in || magic != "P6" || maximum != 255 || width <= 0 || height <= 0) {
+  if (!in || magic != "P6" || maximum != 255 || ppm.width <= 0 || ppm.height <= 0) {
     std::fprintf(stderr, "%s: not a binary PPM of 8-bit channels\n", file);
-    return 2;
+    return false;
   }
-  std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
-  if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) {
+  ppm.rgb.resize(static_cast<size_t>(ppm.width) * ppm.height * 3);
+  if (!in.read(reinterpret_cast<char*>(ppm.rgb.data()), static_cast<std::streamsize>(ppm.rgb.size()))) {
     std::fprintf(stderr, "%s: short of pixels\n", file);
+    return false;
+  }
+  return true;
+}
+
+uint32_t rgb_at(const Ppm& ppm, int x, int y) {
+  const unsigned char* p = &ppm.rgb[(static_cast<size_t>(y) * ppm.width + x) * 3];
+  return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+int check(const char* file, const char* surface_file) {
+  Ppm shot, surface;
+  if (!read_ppm(file, shot)) return 2;
+  if (surface_file && !read_ppm(surface_file, surface)) return 2;
+  if (surface_file && (surface.width != surface_width || surface.height != surface_height)) {
+    std::fprintf(stderr, "%s: not a surface of %d x %d\n", surface_file, surface_width, surface_height);
     return 2;
   }
+  const int width = shot.width, height = shot.height;
   long wrong = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-      const uint32_t got = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+      const uint32_t got = rgb_at(shot, x, y);
       const int sx = sampled(x, surface_width, width), sy = sampled(y, surface_height, height);
-      const uint32_t want = pattern(sx, sy) & 0xFFFFFF;
+      const uint32_t want = surface_file ? rgb_at(surface, sx, sy) : pattern(sx, sy) & 0xFFFFFF;
       if (got == want) continue;
       if (++wrong <= 5) {
         std::printf("pixel %d,%d is %06X, not %06X (surface pixel %d,%d)\n", x, y, got, want, sx, sy);
@@ -120,7 +214,11 @@ int check(const char* file) {
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "show") == 0) return show(argv[2], argc >= 4 && std::strcmp(argv[3], "foreign") == 0);
-  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return check(argv[2]);
-  std::fprintf(stderr, "usage: %s show gl|shared_memory|put_image|automatic [foreign] | check <file.ppm>\n", argv[0]);
+  if (argc == 4 && std::strcmp(argv[1], "frames") == 0) return frames(argv[2], argv[3]);
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "check") == 0) return check(argv[2], argc == 4 ? argv[3] : nullptr);
+  std::fprintf(stderr,
+               "usage: %s show gl|shared_memory|put_image|automatic [foreign] | frames <path> <surface.ppm> |"
+               " check <file.ppm> [<surface.ppm>]\n",
+               argv[0]);
   return 2;
 }

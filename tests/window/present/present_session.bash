@@ -28,13 +28,14 @@ start_driver() {
     fail "asked for $path${foreign:+ ($foreign)}, the window took $(sed -n 's/^path //p' "$work/tank.out"), not $want"
 }
 
-# Every screen pixel shows the surface pixel the rule gives; the window may
+# Every screen pixel shows the surface pixel the rule gives (of the
+# driver's pattern, or of the surface in the PPM file given); the window may
 # take a moment to fill the screen.
 expect_stretched() {
   local _
   for _ in $(seq 40); do
     shoot_ppm "$work/shot.ppm"
-    if "$driver" check "$work/shot.ppm" >"$work/check.txt"; then
+    if "$driver" check "$work/shot.ppm" ${2:+"$2"} >"$work/check.txt"; then
       echo "ok: $1: $(cat "$work/check.txt")"
       return 0
     fi
