@@ -2,8 +2,9 @@
 // through each of its presents, beside the frame-copy baseline: GL (the
 // upload into the screen texture, the stretched quad and the swap, through
 // the backend), and the tank's own stretch into an X image of the screen's
-// size, put with MIT-SHM or with a plain XPutImage (the same code the
-// backend runs, on a window of its own: one backend per process). The
+// size, put with MIT-SHM or with a plain XPutImage where the frame changed,
+// as the backend puts each new frame (the same code, on a window of its
+// own: one backend per process). The
 // frames are those of a tank running over the headless backend, one after
 // the other, so that each differs from the last as much as in the tank.
 // It needs an X display; under Xvfb the GL is a software one:
@@ -196,7 +197,7 @@ void BM_PresentXImage(benchmark::State& state, bool shared_memory) {
   time_presents(state, server_pid(screen_window.display), [&] { frame = &tank_frames().next(); },
                 [&] {
                   present->stretch(*frame, screen_window.width, screen_window.height);
-                  present->show();
+                  present->show_changes();
                 });
   XSync(screen_window.display, False);
 }
