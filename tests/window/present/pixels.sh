@@ -2,7 +2,10 @@
 # pixel under its centre, through each present the window can take (GL,
 # MIT-SHM, plain XPutImage); an expose shows the frame presented last, not
 # the surface drawn on since; the error prompt over the frame looks the
-# same through every present, and leaves the frame when answered.
+# same through every present, and leaves the frame when answered. After a
+# run of frames, each of which draws again only part of the surface (the
+# backdrop where things were, the things where they are now), the screen
+# shows the last frame whole, also after an expose.
 #   pixels.sh <present driver> <demo asset folder> <width> <height>
 driver=$1
 screen_width=$3
@@ -56,5 +59,16 @@ for path in gl shared_memory put_image; do
   xdotool key y
   wait_for_output continued
   expect_stretched "$path at $size, after the prompt"
+  stop_driver
+
+  : >"$work/tank.out"
+  : >"$work/tank.err"
+  start_tank "$driver" frames "$path" "$work/surface.ppm"
+  wait_for_output presented
+  grep -qx "path $path" "$work/tank.out" ||
+    fail "asked for $path, the window took $(sed -n 's/^path //p' "$work/tank.out")"
+  expect_stretched "$path at $size, the last of a run of frames" "$work/surface.ppm"
+  cover_and_uncover
+  expect_stretched "$path at $size, the last of a run of frames, covered and uncovered" "$work/surface.ppm"
   stop_driver
 done
