@@ -72,25 +72,6 @@ void PixelStretch::map_columns(int source_width, int dest_width) {
   }
 }
 
-void PixelStretch::gather_row(const uint32_t* source, uint32_t* line) const {
-  const int* const column = columns_.data();
-  for (const Piece& piece : pieces_) {
-    const uint32_t* const from = source + column[piece.x];
-    uint32_t* const to = line + piece.x;
-    switch (piece.kind) {
-      case Block::straight:
-        std::memcpy(to, from, static_cast<size_t>(piece.count) * sizeof(uint32_t));
-        break;
-      case Block::doubled:
-        double_blocks(from, to, piece.count / block_size);
-        break;
-      case Block::lookup:
-        for (int j = 0; j < piece.count; ++j) to[j] = source[column[piece.x + j]];
-        break;
-    }
-  }
-}
-
 // The pieces that meet columns x0..x1 - 1, each cut to them: a straight
 // piece stays one copy, a doubled one cut short takes lookups.
 void PixelStretch::gather_part(const uint32_t* source, uint32_t* line, int x0, int x1) const {
@@ -147,24 +128,8 @@ void PixelStretch::stretch_part(const uint32_t* source, int sw, int sh, size_t s
 
 void PixelStretch::stretch(const uint32_t* source, int sw, int sh, size_t source_stride, uint32_t* dest, int dw,
                            int dh, size_t dest_stride) {
-  map_columns(sw, dw);
-  const size_t row_bytes = static_cast<size_t>(dw) * sizeof(uint32_t);
-  // Each source row is gathered once, into the first destination row that
-  // shows it; the rows after it that show it too take a copy of that row
-  // while it is still in the cache.
-  const uint32_t* shown = nullptr;
-  int previous_source = -1;
-  for (int y = 0; y < dh; ++y) {
-    uint32_t* const row = dest + static_cast<size_t>(y) * dest_stride;
-    const int source_row = source_index(y, sh, dh);
-    if (source_row != previous_source) {
-      gather_row(source + static_cast<size_t>(source_row) * source_stride, row);
-      shown = row;
-      previous_source = source_row;
-    } else {
-      std::memcpy(row, shown, row_bytes);
-    }
-  }
+  const Columns whole{0, dw};
+  stretch_part(source, sw, sh, source_stride, dest, dw, dh, dest_stride, {&whole, 1}, 0, dh);
 }
 
 }  // namespace brinelume

@@ -56,7 +56,6 @@ class PixelStretch {
   static constexpr int block_size = 8;
 
   void map_columns(int source_width, int dest_width);
-  void gather_row(const uint32_t* source, uint32_t* line) const;
   void gather_part(const uint32_t* source, uint32_t* line, int x0, int x1) const;
 
   int source_width_ = -1;

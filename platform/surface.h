@@ -116,6 +116,21 @@ class TileDamage {
   mutable bool marked_ = false;
 };
 
+// Calls run(first, end) for each run of written tiles in one row of a map
+// that tiles_written_since gave: the tiles first..end - 1, left to right.
+template <typename Run>
+void for_each_written_run(const uint8_t* row, int columns, Run run) {
+  for (int c = 0; c < columns;) {
+    if (!row[c]) {
+      ++c;
+      continue;
+    }
+    const int first = c;
+    while (c < columns && row[c]) ++c;
+    run(first, c);
+  }
+}
+
 class Surface {
  public:
   Surface() : Surface(0, 0) {}

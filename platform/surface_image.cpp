@@ -62,16 +62,10 @@ void Surface::redraw_stretched(const Surface& picture, SurfaceMark since, Surfac
   for (int r = 0; r < damage_.rows(); ++r) {
     const size_t row = static_cast<size_t>(r) * static_cast<size_t>(columns);
     parts.clear();
-    for (int c = 0; c < columns;) {
-      if (!written[row + static_cast<size_t>(c)]) {
-        ++c;
-        continue;
-      }
-      const int first = c;
-      while (c < columns && written[row + static_cast<size_t>(c)]) ++c;
-      parts.push_back({first * tile_width, std::min(width_, c * tile_width)});
-      std::fill(stamps + row + first, stamps + row + c, stamp);
-    }
+    for_each_written_run(written.data() + row, columns, [&](int first, int end) {
+      parts.push_back({first * tile_width, std::min(width_, end * tile_width)});
+      std::fill(stamps + row + first, stamps + row + end, stamp);
+    });
     backdrop_stretch().stretch_part(picture.pixels(), picture.width(), picture.height(),
                                     static_cast<size_t>(picture.width()), pixels_.data(), width_, height_,
                                     static_cast<size_t>(width_), parts, r * tile_height, (r + 1) * tile_height);

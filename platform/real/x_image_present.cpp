@@ -366,15 +366,11 @@ void XImagePresent::stretch(const Surface& surface, int width, int height) {
   for (int r = 0; r < surface.tile_rows(); ++r) {
     const size_t row = static_cast<size_t>(r) * static_cast<size_t>(columns);
     x.parts.clear();
-    for (int c = 0; c < columns;) {
-      if (!x.written[row + static_cast<size_t>(c)]) {
-        ++c;
-        continue;
-      }
-      const int first = c;
-      for (; c < columns && x.written[row + static_cast<size_t>(c)]; ++c) x.changed[row + static_cast<size_t>(c)] = 1;
-      x.parts.push_back({x.column_edges[static_cast<size_t>(first)], x.column_edges[static_cast<size_t>(c)]});
-    }
+    for_each_written_run(x.written.data() + row, columns, [&](int first, int end) {
+      std::fill(x.changed.begin() + static_cast<ptrdiff_t>(row) + first, x.changed.begin() + static_cast<ptrdiff_t>(row) + end,
+                uint8_t{1});
+      x.parts.push_back({x.column_edges[static_cast<size_t>(first)], x.column_edges[static_cast<size_t>(end)]});
+    });
     x.frame_stretch.stretch_part(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride,
                                  x.parts, x.row_edges[static_cast<size_t>(r)], x.row_edges[static_cast<size_t>(r) + 1]);
   }
