@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "frame_baseline.h"
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume::bench {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume::bench {
 

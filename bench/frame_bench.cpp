@@ -15,7 +15,7 @@
 #include "clock/clock.h"
 #include "fish/fish.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 #include "scene/scene.h"
 #include "scenery/scenery.h"
 #include "tank/tank.h"

@@ -8,7 +8,7 @@
 #include "fish/fish.h"
 #include "hooks/hooks.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume {

@@ -32,9 +32,9 @@
 
 #include "bench/frame_baseline.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
-#include "platform/real/glut_backend.h"
-#include "platform/real/x_image_present.h"
+#include "platform/facade/platform.h"
+#include "platform/x11/x11_backend.h"
+#include "platform/x11/x_image_present.h"
 #include "scene/scene.h"
 #include "tank/tank.h"
 
@@ -137,7 +137,7 @@ void time_presents(benchmark::State& state, pid_t server, Change change, Present
 void BM_PresentGl(benchmark::State& state) {
   if (!have_display(state)) return;
   // One window for the whole process, as freeglut allows.
-  static GlutBackend backend(PresentPath::gl);
+  static X11Backend backend(PresentPath::gl);
   static Platform platform(backend, ".");
   static const bool ready = [] {
     platform.set_screen_image(platform.create_image(1900, 1080));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frame_baseline.h"
-#include "platform/numeric.h"
-#include "platform/surface.h"
+#include "platform/base/numeric.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume::bench {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench/frame_baseline.h"
-#include "platform/sound/mp3_decoder.h"
+#include "platform/decoders/mp3_decoder.h"
 #include "platform/sound/sound_mixer.h"
 
 namespace brinelume {

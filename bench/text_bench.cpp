@@ -7,9 +7,9 @@
 #include <string>
 
 #include "frame_baseline.h"
-#include "platform/font.h"
-#include "platform/numeric.h"
-#include "platform/surface.h"
+#include "platform/decoders/truetype_font.h"
+#include "platform/base/numeric.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume {
 namespace {

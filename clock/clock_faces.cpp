@@ -5,7 +5,7 @@
 #include <string>
 
 #include "clock/clock.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 #include "tank/tank.h"
 
 namespace brinelume {

@@ -15,8 +15,8 @@
 #include <numbers>
 #include <span>
 
-#include "platform/numeric.h"
-#include "platform/surface.h"
+#include "platform/base/numeric.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume::figure {
 

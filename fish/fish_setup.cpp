@@ -8,7 +8,7 @@
 #include <span>
 
 #include "fish/fish.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume {

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "hooks/behaviour.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume {

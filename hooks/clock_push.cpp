@@ -4,7 +4,7 @@
 // away from the vertical line through its centre. The clock stands where its
 // face was drawn in this frame.
 #include "hooks/behaviour.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume {

@@ -4,7 +4,7 @@
 // frame toward x 950; with selector 4 the fish also gets a push of its own
 // after each sideways step, and is placed only while the hook is below y 50.
 #include "hooks/behaviour.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume {

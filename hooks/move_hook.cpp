@@ -9,7 +9,7 @@
 // to rising at its stop depth, fish_AI alone moves its y, and here its x is
 // only renewed and kept on the screen.
 #include "hooks/hooks.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume {

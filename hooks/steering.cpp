@@ -4,7 +4,7 @@
 // reads the values as the steps before it left them, so a fish in several
 // groups is moved by each in turn.
 #include "hooks/behaviour.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "tank/tank.h"
 
 namespace brinelume::motion {

@@ -3,8 +3,8 @@
 // screen, chosen by the previous frame's time and the start-up date.
 #include <array>
 
-#include "platform/numeric.h"
-#include "platform/text.h"
+#include "platform/base/numeric.h"
+#include "platform/base/text.h"
 #include "scene/scene.h"
 
 namespace brinelume {

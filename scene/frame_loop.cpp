@@ -6,8 +6,8 @@
 #include "fish/fish.h"
 #include "hooks/hooks.h"
 #include "motion/motion.h"
-#include "platform/numeric.h"
-#include "platform/text.h"
+#include "platform/base/numeric.h"
+#include "platform/base/text.h"
 #include "scene/scene.h"
 #include "scenery/scenery.h"
 

@@ -1,14 +1,14 @@
 // The tank on the real display: full screen, raw mouse, sound, local time.
 // It takes no command line; the asset folder is the installed one, or the
 // build setting when run from the build tree.
-#include "platform/asset_folder.h"
-#include "platform/platform.h"
+#include "platform/files/asset_folder.h"
+#include "platform/facade/platform.h"
 #ifdef _WIN32
 #include "platform/windows/win32_backend.h"
 using RealBackend = brinelume::Win32Backend;
 #else
-#include "platform/real/glut_backend.h"
-using RealBackend = brinelume::GlutBackend;
+#include "platform/x11/x11_backend.h"
+using RealBackend = brinelume::X11Backend;
 #endif
 #include "scene/scene.h"
 #include "tank/tank.h"

@@ -5,7 +5,7 @@
 #include <cfenv>
 
 #include "fish/fish.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "scene/scene.h"
 #include "scenery/scenery.h"
 

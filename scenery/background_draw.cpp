@@ -4,8 +4,8 @@
 // once at start-up, over the start message.
 #include <cstdint>
 
-#include "platform/numeric.h"
-#include "platform/surface.h"
+#include "platform/base/numeric.h"
+#include "platform/surface/surface.h"
 #include "scenery/background_blocks.h"
 #include "scenery/scenery.h"
 #include "tank/tank.h"

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <span>
 
-#include "platform/numeric.h"
-#include "platform/surface.h"
+#include "platform/base/numeric.h"
+#include "platform/surface/surface.h"
 #include "scenery/background_blocks.h"
 #include "tank/tank.h"
 

@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/numeric.h"
-#include "platform/surface.h"
+#include "platform/base/numeric.h"
+#include "platform/surface/surface.h"
 #include "scenery/scenery.h"
 #include "tank/tank.h"
 

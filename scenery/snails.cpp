@@ -6,7 +6,7 @@
 // A step is the position plus the factor times a fresh random value, formed
 // in double and stored rounded, so a step of exactly half a pixel ends on the
 // even position.
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "scenery/scenery.h"
 #include "tank/tank.h"
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 
 namespace brinelume {
 

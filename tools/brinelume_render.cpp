@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset_folder.h"
+#include "platform/files/asset_folder.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/picture.h"
-#include "platform/platform.h"
+#include "platform/decoders/picture.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 #include "tools/render_options.h"
 #include "tools/render_script.h"

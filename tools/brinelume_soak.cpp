@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset_folder.h"
+#include "platform/files/asset_folder.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/picture.h"
-#include "platform/platform.h"
+#include "platform/decoders/picture.h"
+#include "platform/facade/platform.h"
 #include "scene/scene.h"
 #include "tank/tank.h"
 #include "tools/render_options.h"

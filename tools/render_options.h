@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 namespace brinelume::render {
 

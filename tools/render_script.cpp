@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/surface/font.h"
 #include "tools/render_options.h"
 
 namespace brinelume::render {

@@ -16,7 +16,7 @@
 #include <istream>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 
 namespace brinelume::render {
 

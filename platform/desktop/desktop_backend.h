@@ -1,4 +1,4 @@
-// The core below the two desktop backends, the X window (platform/real) and
+// The core below the two desktop drivers, the X11 window (platform/x11) and
 // the Windows window (platform/windows): what both do alike, written once.
 //
 // It keeps the keys and mouse events its driver delivers until the tank reads
@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/facade/backend.h"
 #include "platform/desktop/input_queue.h"
 #include "platform/sound/sound_mixer.h"
 

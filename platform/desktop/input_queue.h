@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 namespace brinelume {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/sound/mp3_decoder.h"
+#include "platform/decoders/mp3_decoder.h"
 
 namespace brinelume {
 namespace {

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sound/mp3_decoder.h"
+#include "platform/decoders/mp3_decoder.h"
 
 namespace brinelume {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 struct Mix_Chunk;
 

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 #include "platform/windows/windows_keys.h"
 
 namespace brinelume {

@@ -1,4 +1,4 @@
-// The real backend on Windows: the Win32 driver over the desktop core
+// The Windows driver over the desktop core
 // (platform/desktop). A borderless window over the whole primary display
 // that takes no input method, the screen surface stretched into it by GDI
 // without smoothing, keys from the window's key messages, mouse movement

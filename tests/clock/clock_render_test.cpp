@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "picture_files.h"
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "clock/clock.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/picture.h"
-#include "platform/platform.h"
+#include "platform/decoders/picture.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume {

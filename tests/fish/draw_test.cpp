@@ -18,7 +18,7 @@
 #include "fish/figure.h"
 #include "fish/fish.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume {

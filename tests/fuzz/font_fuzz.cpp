@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "platform/font.h"
+#include "platform/decoders/truetype_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string every_byte(256, '\0');

@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/picture.h"
+#include "platform/decoders/picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Links: platform/sound/mp3_decoder.cpp and libmpg123 (-lmpg123), nothing else.
+// Links: platform/decoders/mp3_decoder.cpp and libmpg123 (-lmpg123), nothing else.
 //
 // libFuzzer target: the bytes of a sound file through decode_mp3, the
 // decoder every backend uses. Beyond the sanitizers it checks what the
@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sound/mp3_decoder.h"
+#include "platform/decoders/mp3_decoder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "hooks_rig.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 #include "scene/scene_rig.h"
 
 namespace brinelume::test {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "hooks_rig.h"
-#include "platform/picture.h"
+#include "platform/decoders/picture.h"
 #include "scene/scene_rig.h"
 #include "tools/state_json.h"
 

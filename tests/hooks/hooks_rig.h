@@ -12,7 +12,7 @@
 #include "hooks/behaviour.h"
 #include "hooks/hooks.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume::test {

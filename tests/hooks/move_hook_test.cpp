@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "hooks_rig.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 namespace brinelume::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "motion/motion.h"
 #include "motion/motion_steps.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume {

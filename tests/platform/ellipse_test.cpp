@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "pixel_set.h"
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume {
 namespace {

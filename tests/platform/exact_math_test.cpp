@@ -5,7 +5,7 @@
 // other system. BRINELUME_WIDE_MATH=1 runs every step up to 2^24 (about a
 // minute in an optimised build); by default every step up to 2^16 and a
 // stride beyond.
-#include "platform/exact_math.h"
+#include "platform/base/exact_math.h"
 
 #include <gtest/gtest.h>
 

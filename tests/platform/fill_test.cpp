@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pixel_set.h"
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume {
 namespace {

@@ -1,6 +1,6 @@
 // Fonts and Surface::draw_text: loading, the size and placement of a text's
 // mask, the built-in font, and how a mask lands on a surface.
-#include "platform/font.h"
+#include "platform/decoders/truetype_font.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound/mp3_decoder.h"
+#include "platform/decoders/mp3_decoder.h"
 #include "sound_fixtures.h"
 
 namespace brinelume {

@@ -1,7 +1,7 @@
 // The number rules: rounded stores, the integer part, colour words and the
 // random source. Expected values are worked out by hand or by the small
 // 64-bit reference below, never by the code under test.
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Picture files: JPEGs decoded to opaque 0xFFRRGGBB surfaces exactly as
 // libjpeg-turbo decodes them, every other file refused with its reason, and
 // PNG output.
-#include "platform/picture.h"
+#include "platform/decoders/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "picture_files.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 namespace brinelume {
 namespace {

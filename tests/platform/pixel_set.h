@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/surface.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume::test {
 

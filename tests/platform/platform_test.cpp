@@ -1,6 +1,6 @@
 // Platform over the headless backend: frame pacing, the time and date texts,
 // the 18.2 Hz time of day, pictures and their error, error answers and fonts.
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 #include "picture_files.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/numeric.h"
+#include "platform/base/numeric.h"
 
 namespace brinelume {
 namespace {

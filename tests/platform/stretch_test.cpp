@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pixel_stretch.h"
-#include "platform/surface.h"
+#include "platform/surface/pixel_stretch.h"
+#include "platform/surface/surface.h"
 
 namespace brinelume {
 namespace {

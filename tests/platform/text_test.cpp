@@ -1,6 +1,6 @@
 // The text helpers: decimal texts with their leading blank, trimming,
 // clamped prefixes, suffixes and slices, and the leading number of a text.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 #include <gtest/gtest.h>
 

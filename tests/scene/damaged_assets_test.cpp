@@ -19,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/asset_limits.h"
+#include "platform/files/asset_limits.h"
 #include "scene_rig.h"
 
 extern char** environ;

@@ -17,8 +17,8 @@
 
 #include "picture_files.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/picture.h"
-#include "platform/platform.h"
+#include "platform/decoders/picture.h"
+#include "platform/facade/platform.h"
 #include "scene/scene.h"
 #include "sound_fixtures.h"
 #include "tank/tank.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/facade/platform.h"
 #include "tank/tank.h"
 
 namespace brinelume::test {

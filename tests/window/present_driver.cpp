@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/real/glut_backend.h"
+#include "platform/facade/platform.h"
+#include "platform/x11/x11_backend.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ PresentPath path_named(const std::string& name) {
 }
 
 int show(const std::string& path_name, bool foreign) {
-  GlutBackend backend(path_named(path_name), foreign);
+  X11Backend backend(path_named(path_name), foreign);
   Platform platform(backend, ".");
   platform.set_screen_image(platform.create_image(surface_width, surface_height));
   Surface& screen = platform.screen();
@@ -103,7 +103,7 @@ bool write_ppm(const Surface& s, const std::string& file) {
 }
 
 int frames(const std::string& path_name, const std::string& surface_file) {
-  GlutBackend backend(path_named(path_name), false);
+  X11Backend backend(path_named(path_name), false);
   Platform platform(backend, ".");
   const int32_t screen_handle = platform.create_image(surface_width, surface_height);
   // A backdrop of half the size, as the tank's pictures are, each pixel its own.

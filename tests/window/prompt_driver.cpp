@@ -1,11 +1,11 @@
-// Drives the real backend's error prompt for the window tests: shows one
+// Drives the X11 window's error prompt for the window tests: shows one
 // frame, reports error 258 and says on standard output whether the program
 // went on. After Yes it shows a second frame and ends on the next key.
 // Built once for each present the tests force (BRINELUME_PRESENT_PATH).
 #include <cstdio>
 
-#include "platform/platform.h"
-#include "platform/real/glut_backend.h"
+#include "platform/facade/platform.h"
+#include "platform/x11/x11_backend.h"
 
 #ifndef BRINELUME_PRESENT_PATH
 #define BRINELUME_PRESENT_PATH automatic
@@ -13,7 +13,7 @@
 
 int main() {
   using namespace brinelume;
-  GlutBackend backend(PresentPath::BRINELUME_PRESENT_PATH);
+  X11Backend backend(PresentPath::BRINELUME_PRESENT_PATH);
   Platform platform(backend, ".");
   platform.set_screen_image(platform.create_image(1900, 1080));
   platform.request_fullscreen();

@@ -1,0 +1,66 @@
+#include "platform/files/asset_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <vector>
+#endif
+
+namespace brinelume {
+
+namespace {
+
+#ifdef _WIN32
+// The executable's folder in the code page that the C library's file
+// functions read; empty when its name does not fit that code page.
+std::string program_folder() {
+  std::vector<wchar_t> name(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      break;
+    }
+    if (name.size() >= 32768) return {};
+    name.resize(name.size() * 2);
+  }
+  const std::wstring folder = std::filesystem::path(name.begin(), name.end()).parent_path().wstring();
+  // A UTF-8 code page takes every name and has no default character to report.
+  BOOL lossy = FALSE;
+  const int size = WideCharToMultiByte(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0,
+                                       nullptr, GetACP() == CP_UTF8 ? nullptr : &lossy);
+  if (size <= 0 || lossy) return {};
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), out.data(), size, nullptr, nullptr);
+  return out;
+}
+#endif
+
+}  // namespace
+
+std::string default_asset_dir(const std::string& installed_relative, const std::string& build_setting) {
+  if (installed_relative.empty()) return build_setting;
+  std::error_code error;
+#if defined(__linux__)
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return build_setting;
+  const std::filesystem::path installed = (executable.parent_path() / installed_relative).lexically_normal();
+  if (std::filesystem::is_directory(installed, error)) return installed.string();
+#elif defined(_WIN32)
+  if (std::filesystem::is_directory(build_setting, error)) return build_setting;
+  const std::string folder = program_folder();
+  if (folder.empty()) return build_setting;
+  const std::string beside = folder + (folder.back() == '\\' ? "" : "\\") + installed_relative + "\\";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+#endif
+  return build_setting;
+}
+
+}  // namespace brinelume
