@@ -7,12 +7,13 @@
 #include <mpg123.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
-#include <system_error>
+
+#include "platform/files/asset_file.h"
 
 namespace brinelume {
 namespace {
@@ -50,21 +51,18 @@ class MemorySource : public ByteSource {
 
 class FileSource : public ByteSource {
  public:
-  FileSource(const std::filesystem::path& path, std::uint64_t size) : in_(path, std::ios::binary), size_(size) {}
-  bool is_open() const { return in_.is_open(); }
-  std::uint64_t size() const override { return size_; }
+  explicit FileSource(AssetFile& file) : file_(file) {}
+  std::uint64_t size() const override { return file_.size(); }
   bool seek(std::uint64_t offset) override {
-    in_.clear();
-    return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(offset)));
+    return offset <= static_cast<std::uint64_t>(std::numeric_limits<long>::max()) &&
+           std::fseek(file_.stream(), static_cast<long>(offset), SEEK_SET) == 0;
   }
   std::size_t read(unsigned char* out, std::size_t count) override {
-    in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
-    return static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
+    return std::fread(out, 1, count, file_.stream());
   }
 
  private:
-  std::ifstream in_;
-  std::uint64_t size_;
+  AssetFile& file_;
 };
 
 // Where the MPEG data starts: after an ID3v2 tag at the very start, else at
@@ -190,13 +188,9 @@ bool decode_mp3(std::span<const unsigned char> bytes, SampleSink& sink) {
 }
 
 bool decode_mp3_file(const std::string& path, SampleSink& sink) {
-  std::error_code error;
-  const std::filesystem::path file(path);
-  if (!std::filesystem::is_regular_file(file, error)) return false;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return false;
-  FileSource source(file, size);
-  if (!source.is_open()) return false;
+  std::optional<AssetFile> file = AssetFile::open(path);
+  if (!file) return false;
+  FileSource source(*file);
   return decode(source, sink);
 }
 

@@ -62,8 +62,9 @@ class FrameCounter : public SampleSink {
 
 // True when at least one frame of audio reached the sink.
 bool decode_mp3(std::span<const unsigned char> bytes, SampleSink& sink);
-// The same from a file. Only a regular file is read (a pipe would block the
-// read), and only as far as the limits above go.
+// The same from a file. Only a regular file no larger than
+// max_asset_file_bytes is read (platform/files/asset_file.h), and only as
+// far as the limits above go.
 bool decode_mp3_file(const std::string& path, SampleSink& sink);
 
 }  // namespace brinelume

@@ -18,10 +18,8 @@
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
-#include <filesystem>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 // jpeglib.h wants size_t and FILE declared before it.
@@ -31,6 +29,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "platform/files/asset_file.h"
 #include "platform/files/asset_limits.h"
 #include "platform/surface/pixel_stretch.h"
 
@@ -175,24 +174,6 @@ std::unique_ptr<Surface> decode(JpegJob& job, std::string* why) {
   return nullptr;
 }
 
-// The file opened for reading, once it has passed as a regular file within
-// the size limit; nullptr with a reason otherwise.
-std::FILE* open_regular_file(const std::string& path, std::string* why) {
-  const auto refuse = [why](const char* reason) -> std::FILE* {
-    if (why) *why = reason;
-    return nullptr;
-  };
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return refuse("no such file");
-  if (!std::filesystem::is_regular_file(path, error)) return refuse("not a regular file");
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return refuse("cannot be read");
-  if (size == 0) return refuse("empty");
-  if (size > max_asset_file_bytes) return refuse("larger than 256 MB");
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  return file ? file : refuse("cannot be read");
-}
-
 }  // namespace
 
 std::unique_ptr<Surface> decode_jpeg(std::span<const uint8_t> bytes, std::string* why, std::optional<PictureFit> fit) {
@@ -207,14 +188,12 @@ std::unique_ptr<Surface> decode_jpeg(std::span<const uint8_t> bytes, std::string
 }
 
 std::unique_ptr<Surface> decode_picture(const std::string& path, std::string* why, std::optional<PictureFit> fit) {
-  std::FILE* file = open_regular_file(path, why);
+  std::optional<AssetFile> file = AssetFile::open(path, why);
   if (!file) return nullptr;
   JpegJob job{};
-  job.file = file;
+  job.file = file->stream();
   job.fit = fit;
-  std::unique_ptr<Surface> picture = decode(job, why);
-  std::fclose(file);
-  return picture;
+  return decode(job, why);
 }
 
 bool write_png(const Surface& surface, const std::string& path) {

@@ -6,7 +6,8 @@
 // target with the v40 TrueType interpreter, 8-bit anti-aliased rendering.
 //
 // A font file is hostile input: only a regular file no larger than
-// max_asset_file_bytes is handed to FreeType, and what it declares is
+// max_asset_file_bytes is read, whole and once, and handed to FreeType from
+// memory, and what it declares is
 // bounded by the pixel size before anything is allocated for it (a damaged
 // units-per-em alone makes every glyph a hundred times its size).
 #include "platform/decoders/truetype_font.h"
@@ -18,11 +19,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
+#include "platform/files/asset_file.h"
 #include "platform/files/asset_limits.h"
 
 namespace brinelume {
@@ -41,39 +41,27 @@ std::nullptr_t refuse(std::string* why, std::string reason) {
 }
 
 std::string freetype_refusal(FT_Error error) {
-  if (error == FT_Err_Unknown_File_Format) return "not a font file";
+  // From memory, bytes too few for any font's header end the face's stream
+  // rather than its format test.
+  if (error == FT_Err_Unknown_File_Format || error == FT_Err_Invalid_Stream_Operation) return "not a font file";
   return "FreeType cannot read it (error " + std::to_string(error) + ")";
 }
 
 class TrueTypeFont final : public Font {
  public:
-  // FreeType reads the file as it needs it.
+  // The file is read whole at once: FreeType reads a face's bytes for as
+  // long as the face lives, and a file changed or cut under a running tank
+  // must change nothing.
   static std::unique_ptr<TrueTypeFont> from_file(const std::string& path, int pixel_size, std::string* why) {
-    // Only a regular file: FreeType would block reading a pipe.
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return refuse(why, "no such file");
-    if (!std::filesystem::is_regular_file(path, error)) return refuse(why, "not a regular file");
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return refuse(why, "cannot be read");
-    if (size == 0) return refuse(why, "empty");
-    if (size > max_asset_file_bytes) return refuse(why, "larger than 256 MB");
-    std::unique_ptr<TrueTypeFont> font = start(why);
-    if (!font) return nullptr;
-    if (const FT_Error failed = FT_New_Face(font->library_, path.c_str(), 0, &font->face_))
-      return refuse(why, freetype_refusal(failed));
-    return font->finish(pixel_size, why) ? std::move(font) : nullptr;
+    std::optional<std::vector<uint8_t>> bytes = read_asset_file(path, why);
+    if (!bytes) return nullptr;
+    return from_owned(std::move(*bytes), pixel_size, why);
   }
 
   static std::unique_ptr<TrueTypeFont> from_bytes(std::span<const uint8_t> bytes, int pixel_size, std::string* why) {
     if (bytes.empty()) return refuse(why, "empty");
     if (bytes.size() > max_asset_file_bytes) return refuse(why, "larger than 256 MB");
-    std::unique_ptr<TrueTypeFont> font = start(why);
-    if (!font) return nullptr;
-    font->bytes_.assign(bytes.begin(), bytes.end());  // FreeType reads them for the face's whole life
-    if (const FT_Error failed = FT_New_Memory_Face(font->library_, font->bytes_.data(),
-                                                   static_cast<FT_Long>(font->bytes_.size()), 0, &font->face_))
-      return refuse(why, freetype_refusal(failed));
-    return font->finish(pixel_size, why) ? std::move(font) : nullptr;
+    return from_owned(std::vector<FT_Byte>(bytes.begin(), bytes.end()), pixel_size, why);
   }
 
   ~TrueTypeFont() override {
@@ -86,6 +74,16 @@ class TrueTypeFont final : public Font {
   }
 
  private:
+  static std::unique_ptr<TrueTypeFont> from_owned(std::vector<FT_Byte> bytes, int pixel_size, std::string* why) {
+    std::unique_ptr<TrueTypeFont> font = start(why);
+    if (!font) return nullptr;
+    font->bytes_ = std::move(bytes);  // FreeType reads them for the face's whole life
+    if (const FT_Error failed = FT_New_Memory_Face(font->library_, font->bytes_.data(),
+                                                   static_cast<FT_Long>(font->bytes_.size()), 0, &font->face_))
+      return refuse(why, freetype_refusal(failed));
+    return font->finish(pixel_size, why) ? std::move(font) : nullptr;
+  }
+
   struct CachedGlyph {
     GlyphView view;
     std::vector<uint8_t> coverage;

@@ -12,13 +12,14 @@
 #include <vector>
 #endif
 
+#include "platform/files/asset_file.h"
+
 namespace brinelume {
 
 namespace {
 
 #ifdef _WIN32
-// The executable's folder in the code page that the C library's file
-// functions read; empty when its name does not fit that code page.
+// The executable's folder, in UTF-8 as every path inside the program.
 std::string program_folder() {
   std::vector<wchar_t> name(MAX_PATH);
   for (;;) {
@@ -31,15 +32,7 @@ std::string program_folder() {
     if (name.size() >= 32768) return {};
     name.resize(name.size() * 2);
   }
-  const std::wstring folder = std::filesystem::path(name.begin(), name.end()).parent_path().wstring();
-  // A UTF-8 code page takes every name and has no default character to report.
-  BOOL lossy = FALSE;
-  const int size = WideCharToMultiByte(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0,
-                                       nullptr, GetACP() == CP_UTF8 ? nullptr : &lossy);
-  if (size <= 0 || lossy) return {};
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, folder.data(), static_cast<int>(folder.size()), out.data(), size, nullptr, nullptr);
-  return out;
+  return utf8_path(std::filesystem::path(name.begin(), name.end()).parent_path());
 }
 #endif
 
@@ -54,11 +47,11 @@ std::string default_asset_dir(const std::string& installed_relative, const std::
   const std::filesystem::path installed = (executable.parent_path() / installed_relative).lexically_normal();
   if (std::filesystem::is_directory(installed, error)) return installed.string();
 #elif defined(_WIN32)
-  if (std::filesystem::is_directory(build_setting, error)) return build_setting;
+  if (std::filesystem::is_directory(native_path(build_setting), error)) return build_setting;
   const std::string folder = program_folder();
   if (folder.empty()) return build_setting;
   const std::string beside = folder + (folder.back() == '\\' ? "" : "\\") + installed_relative + "\\";
-  if (std::filesystem::is_directory(beside, error)) return beside;
+  if (std::filesystem::is_directory(native_path(beside), error)) return beside;
 #endif
   return build_setting;
 }
