@@ -184,19 +184,19 @@ void BM_PresentXImage(benchmark::State& state, bool shared_memory) {
     state.SkipWithError("no window");
     return;
   }
-  XImagePresent::Options options;
-  options.shared_memory = shared_memory;
-  std::unique_ptr<XImagePresent> present = XImagePresent::open(screen_window.window, options);
+  std::unique_ptr<XImagePresent> present =
+      XImagePresent::open(screen_window.display, screen_window.window, shared_memory);
   if (!present || present->shared_memory() != shared_memory) {
     state.SkipWithError("the display does not take this present");
     return;
   }
   const Surface* frame = nullptr;
-  present->stretch(tank_frames().next(), screen_window.width, screen_window.height);
+  const PixelRect whole{0, 0, screen_window.width, screen_window.height};
+  present->stretch(tank_frames().next(), screen_window.width, screen_window.height, {&whole, 1});
   present->show();
   time_presents(state, server_pid(screen_window.display), [&] { frame = &tank_frames().next(); },
                 [&] {
-                  present->stretch(*frame, screen_window.width, screen_window.height);
+                  present->stretch(*frame, screen_window.width, screen_window.height, {&whole, 1});
                   present->show_changes();
                 });
   XSync(screen_window.display, False);

@@ -4,26 +4,41 @@
 # /proc gives both processes over a span of the frame loop (after the
 # start-up pause).
 #
-#   tools/measure_cpu.sh [<tank>] [<seconds>] [<width>x<height>] [<runs>]
+#   tools/measure_cpu.sh [<tank>] [<seconds>] [<width>x<height>] [<runs>] [<monitors>]
 #
-# Defaults: build/scene/brinelume, 30 s, 1920x1080, 1 run. The sound goes
-# to SDL's disk driver (a file written at the pace of playing), so the
-# mixing counts on a machine without a sound card too.
+# Defaults: build/scene/brinelume, 30 s, 1920x1080, 1 run, 1 monitor. Two
+# or more monitors of that size stand side by side on a screen as wide as
+# all of them (RandR monitors set with xrandr). The sound goes to SDL's
+# disk driver (a file written at the pace of playing), so the mixing counts
+# on a machine without a sound card too.
 tank=${1:-build/scene/brinelume}
 seconds=${2:-30}
 size=${3:-1920x1080}
 runs=${4:-1}
+monitors=${5:-1}
 pause=8  # the start-up pause is five seconds, after loading
-screen_width=${size%x*}
+monitor_width=${size%x*}
+screen_width=$((monitor_width * monitors))
 screen_height=${size#*x}
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/window/xvfb_session.bash" "$tank" "$(dirname "$tank")/../vesk_mat"
+
+if [ "$monitors" -gt 1 ]; then
+  command -v xrandr >/dev/null || fail "xrandr is missing"
+  # The first monitor takes the screen's output, whose own monitor then goes.
+  for m in $(seq 0 $((monitors - 1))); do
+    output=none
+    [ "$m" -eq 0 ] && output=screen
+    xrandr --setmonitor "monitor$m" "$monitor_width/$((monitor_width * 254 / 960))x$screen_height/$((screen_height * 254 / 960))+$((m * monitor_width))+0" \
+      "$output" >/dev/null || fail "xrandr --setmonitor failed"
+  done
+fi
 
 ticks() {  # user and system clock ticks of a process
   awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
 }
 
 hz=$(getconf CLK_TCK)
-echo "$tank under Xvfb at $size, $seconds s after a $pause s start-up, in per cent of one core:"
+echo "$tank under Xvfb at $size on $monitors monitor(s), $seconds s after a $pause s start-up, in per cent of one core:"
 for run in $(seq "$runs"); do
   start_tank
   expect_running_for "$pause" "the start-up"

@@ -1,7 +1,7 @@
 // The X driver's window and loop: freeglut driven one event round at a
-// time, the screen as one nearest-neighbour texture over the whole window,
-// sleeps that wake on both X connections, the local clock, the prompt's box
-// over the screen and the fast exit.
+// time, the frame over every monitor through the present chosen, sleeps
+// that wake on each X connection, the local clock, the prompt's box over
+// the screen and the fast exit.
 #include "platform/x11/x11_backend.h"
 
 #include <GL/freeglut.h>
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 #include "platform/surface/surface.h"
@@ -24,27 +23,6 @@ namespace brinelume {
 X11Backend* X11Backend::instance_ = nullptr;
 
 namespace {
-
-// Turns off waiting for the vertical blank, so a frame shows when presented
-// and the tank's own pacing is the only one.
-void disable_swap_wait() {
-  Display* display = glXGetCurrentDisplay();
-  const GLXDrawable drawable = glXGetCurrentDrawable();
-  if (!display || !drawable) return;
-  const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-  auto has = [extensions](const char* name) { return extensions && std::strstr(extensions, name); };
-  if (has("GLX_EXT_swap_control")) {
-    using Swap = void (*)(Display*, GLXDrawable, int);
-    if (auto swap = reinterpret_cast<Swap>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")))) {
-      swap(display, drawable, 0);
-    }
-  } else if (has("GLX_MESA_swap_control")) {
-    using Swap = int (*)(unsigned);
-    if (auto swap = reinterpret_cast<Swap>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")))) {
-      swap(0);
-    }
-  }
-}
 
 // freeglut's Latin-1 character as UTF-8.
 std::string latin1_text(unsigned char key) {
@@ -89,12 +67,9 @@ std::string special_key_text(int key) {
 
 }  // namespace
 
-X11Backend::X11Backend(PresentPath present, bool foreign_segment)
-    : present_wanted_(present), foreign_segment_(foreign_segment) {
+X11Backend::X11Backend(PresentPath present) : present_wanted_(present) {
   instance_ = this;
-  if (Display* probe = XOpenDisplay(nullptr)) {
-    XCloseDisplay(probe);
-  } else {
+  if (!x_screen_.open()) {
     const char* name = std::getenv("DISPLAY");
     std::fprintf(stderr, "brinelume: cannot open the X display \"%s\"\n", name ? name : "");
     std::exit(1);
@@ -113,6 +88,7 @@ X11Backend::~X11Backend() {
   sound_.shut_down();
   input_.close();
   x_present_.reset();
+  gl_present_.reset();
   if (window_) glutDestroyWindow(window_);
   instance_ = nullptr;
 }
@@ -134,24 +110,9 @@ void X11Backend::ensure_window() {
   glutCloseFunc(on_close);
   window_width_ = glutGet(GLUT_WINDOW_WIDTH);
   window_height_ = glutGet(GLUT_WINDOW_HEIGHT);
-
-  GLuint textures[2];
-  glGenTextures(2, textures);
-  screen_texture_ = textures[0];
-  prompt_texture_ = textures[1];
-  for (GLuint texture : textures) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    // Nearest neighbour: each window pixel shows one surface pixel, unsmoothed.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
-  disable_swap_wait();
+  // The window must be on the server before another connection looks at it.
+  if (Display* display = glXGetCurrentDisplay()) XSync(display, False);
+  x_screen_.watch_window(glXGetCurrentDrawable());
   choose_present();
 
   input_.watch_window(glXGetCurrentDrawable());
@@ -166,13 +127,11 @@ void X11Backend::choose_present() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     x_image = renderer && is_software_renderer(renderer);
   }
-  if (!x_image) return;
-  // The window must be on the server before another connection looks at it.
-  if (Display* display = glXGetCurrentDisplay()) XSync(display, False);
-  XImagePresent::Options options;
-  options.shared_memory = present_wanted_ != PresentPath::put_image;
-  options.foreign_segment = foreign_segment_;
-  x_present_ = XImagePresent::open(glXGetCurrentDrawable(), options);
+  if (x_image) {
+    x_present_ = XImagePresent::open(x_screen_.display(), glXGetCurrentDrawable(),
+                                     present_wanted_ != PresentPath::put_image);
+  }
+  if (!x_present_) gl_present_ = std::make_unique<GlPresent>();
 }
 
 PresentPath X11Backend::present_path() const {
@@ -183,9 +142,7 @@ PresentPath X11Backend::present_path() const {
 
 void X11Backend::request_fullscreen() {
   ensure_window();
-  // Without a window manager freeglut would leave the window one pixel in.
-  glutPositionWindow(0, 0);
-  glutFullScreen();
+  x_screen_.cover();
   pump_events();
 }
 
@@ -211,99 +168,53 @@ void X11Backend::present_frame() {
   pump_events();
 }
 
-void X11Backend::upload(unsigned texture, const Surface& surface, int& width, int& height) {
-  if (x_present_) return;  // the X image takes the frame and the prompt at each draw
-  glBindTexture(GL_TEXTURE_2D, texture);
-  // 0xAARRGGBB words are B, G, R, A bytes in memory on every little-endian
-  // host; the packed type reads them as words on any host.
-  if (surface.width() != width || surface.height() != height) {
-    width = surface.width();
-    height = surface.height();
-    // Left to choose its own layout, a GL keeps the texture in the surface's
-    // own byte order and every later upload is a plain copy; asked for RGBA8,
-    // a software GL converts every pixel of every frame (twice the time).
-    // A GL that would keep fewer than eight bits a channel gets RGBA8.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, surface.pixels());
-    GLint bits[3] = {0, 0, 0};
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &bits[0]);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &bits[1]);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_BLUE_SIZE, &bits[2]);
-    if (bits[0] < 8 || bits[1] < 8 || bits[2] < 8) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                   surface.pixels());
-    }
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, surface.pixels());
-  }
-}
-
-void X11Backend::draw(bool upload_screen) {
+void X11Backend::draw(bool new_frame) {
   if (!window_) return;
+  static const Surface no_screen;
+  const Surface& frame = screen_ ? *screen_ : no_screen;
+  // The parts follow the monitors and the window's place; a change shows
+  // the surface anew, which between frames, where events are handled,
+  // still holds the last frame presented.
+  layout_ = x_screen_.layout(window_width_, window_height_);
+  if (prompt_) place_prompt();
+  const BoxPlace* box = prompt_ ? &prompt_->place : nullptr;
   if (x_present_) {
-    // The X image keeps the last stretched frame. A window of a new size
-    // takes the surface anew, which between frames, where events are
-    // handled, still holds the last frame presented.
-    if (upload_screen || !x_present_->fits(window_width_, window_height_)) {
-      static const Surface no_screen;
-      x_present_->stretch(screen_ ? *screen_ : no_screen, window_width_, window_height_);
+    // The X image keeps the last stretched frame.
+    if (new_frame || !x_present_->fits(window_width_, window_height_, layout_.parts)) {
+      x_present_->stretch(frame, window_width_, window_height_, layout_.parts);
     }
     // A new frame puts what changed; a redraw (an expose, the prompt
     // coming or going) puts the whole.
     if (prompt_) {
-      x_present_->show(&prompt_->box.image(), prompt_->scale, prompt_->left, prompt_->top);
-    } else if (upload_screen) {
+      x_present_->show(&prompt_->box.image(), *box);
+    } else if (new_frame) {
       x_present_->show_changes();
     } else {
       x_present_->show();
     }
     return;
   }
-  if (upload_screen && screen_ && screen_->width() > 0 && screen_->height() > 0) {
-    upload(screen_texture_, *screen_, texture_width_, texture_height_);
-  }
-  glViewport(0, 0, window_width_, window_height_);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, window_width_, window_height_, 0, -1, 1);  // window pixels, y down
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-
-  auto quad = [](unsigned texture, double left, double top, double right, double bottom) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0); glVertex2d(left, top);
-    glTexCoord2d(1, 0); glVertex2d(right, top);
-    glTexCoord2d(1, 1); glVertex2d(right, bottom);
-    glTexCoord2d(0, 1); glVertex2d(left, bottom);
-    glEnd();
-  };
-  glEnable(GL_TEXTURE_2D);
-  // The whole surface over the whole window: x and y stretch independently.
-  if (texture_width_ > 0) quad(screen_texture_, 0, 0, window_width_, window_height_);
-  if (prompt_) {
-    const Surface& box = prompt_->box.image();
-    quad(prompt_texture_, prompt_->left, prompt_->top, prompt_->left + box.width() * prompt_->scale,
-         prompt_->top + box.height() * prompt_->scale);
-  }
-  glDisable(GL_TEXTURE_2D);
-  glutSwapBuffers();
+  if (new_frame) gl_present_->take_frame(frame);
+  gl_present_->draw(window_width_, window_height_, layout_.parts, box);
 }
 
 void X11Backend::pump_events() {
   if (window_) glutMainLoopEvent();
   input_.pump();
+  // The monitors or the window's place changed: the frame shown anew.
+  if (x_screen_.pump() && window_) glutPostRedisplay();
 }
 
 void X11Backend::sleep_until_input(double deadline) {
   Display* display = window_ ? glXGetCurrentDisplay() : nullptr;
   // Xlib may already hold read events that no descriptor would announce.
   if (display && XPending(display) > 0) return;
-  pollfd fds[2];
+  if (x_screen_.events_queued()) return;
+  pollfd fds[3];
   nfds_t count = 0;
   if (display) fds[count++] = pollfd{ConnectionNumber(display), POLLIN, 0};
   if (input_.connection_fd() >= 0) fds[count++] = pollfd{input_.connection_fd(), POLLIN, 0};
+  if (x_screen_.connection_fd() >= 0) fds[count++] = pollfd{x_screen_.connection_fd(), POLLIN, 0};
   const double wait = std::clamp(deadline - monotonic_seconds(), 0.0, 0.05);
   timespec timeout{0, static_cast<long>(wait * 1e9)};
   ppoll(fds, count, &timeout, nullptr);
@@ -334,18 +245,21 @@ LocalTime X11Backend::local_time() {
 
 void X11Backend::place_prompt() {
   const Surface& box = prompt_->box.image();
-  prompt_->scale = std::max(1, std::min(window_width_ / 2 / std::max(1, box.width()), window_height_ / 540));
-  prompt_->left = (window_width_ - box.width() * prompt_->scale) / 2;
-  prompt_->top = (window_height_ - box.height() * prompt_->scale) / 2;
+  BoxPlace& place = prompt_->place;
+  if (layout_.parts.empty()) {
+    place = {};
+    return;
+  }
+  const PixelRect& part = layout_.parts[static_cast<size_t>(layout_.prompt_part)];
+  place.scale = std::max(1, std::min(part.width / 2 / std::max(1, box.width()), part.height / 540));
+  place.left = part.x + (part.width - box.width() * place.scale) / 2;
+  place.top = part.y + (part.height - box.height() * place.scale) / 2;
 }
 
 bool X11Backend::show_prompt(int code, const std::string& text) {
   ensure_window();
-  prompt_ = std::make_unique<Prompt>(Prompt{ErrorPrompt(code, text), 0, 0, 1});
-  place_prompt();
-  // A new box always differs in size from the last, so the texture is made anew.
-  prompt_texture_width_ = prompt_texture_height_ = 0;
-  upload(prompt_texture_, prompt_->box.image(), prompt_texture_width_, prompt_texture_height_);
+  prompt_ = std::make_unique<Prompt>(Prompt{ErrorPrompt(code, text), {}});
+  if (gl_present_) gl_present_->take_box(prompt_->box.image());
   apply_cursor();
   draw(!presented_);
   const bool answer = wait_for_answer();
@@ -373,7 +287,6 @@ void X11Backend::on_reshape(int width, int height) {
   if (!instance_) return;
   instance_->window_width_ = width;
   instance_->window_height_ = height;
-  if (instance_->prompt_) instance_->place_prompt();
   glutPostRedisplay();
 }
 
@@ -391,9 +304,11 @@ void X11Backend::on_mouse(int button, int state, int x, int y) {
   if (!instance_) return;
   if (Prompt* prompt = instance_->prompt_.get()) {
     if (button != GLUT_LEFT_BUTTON || state != GLUT_UP) return;
-    const int px = x - prompt->left, py = y - prompt->top;
+    const int px = x - prompt->place.left, py = y - prompt->place.top;
     if (px < 0 || py < 0) return;
-    if (auto answer = prompt->box.click(px / prompt->scale, py / prompt->scale)) instance_->answer_prompt(*answer);
+    if (auto answer = prompt->box.click(px / prompt->place.scale, py / prompt->place.scale)) {
+      instance_->answer_prompt(*answer);
+    }
     return;
   }
   // Buttons and the wheel move nothing: an event with no movement.

@@ -3,12 +3,13 @@
 // connection. A shared image is written only after the server has read the
 // last put of it: the next frame's stretch waits for one round trip first.
 //
-// A frame stretches only the window pixels that show tiles of the surface
-// written since the last stretch, and puts only those: through shared
-// memory as one put of the whole image clipped to them (the server copies
-// each clip rectangle for a fraction of what a put of its own costs),
-// otherwise as a put of each rectangle, neighbours a few tiles apart put
-// together.
+// Each part of the window that shows the frame has its own stretch and its
+// own map from the surface's tiles to window pixels. A frame stretches only
+// the window pixels that show tiles of the surface written since the last
+// stretch, and puts only those: through shared memory as one put of each
+// part clipped to them (the server copies each clip rectangle for a
+// fraction of what a put of its own costs), otherwise as a put of each
+// rectangle, neighbours a few tiles apart put together.
 #include "platform/x11/x_image_present.h"
 
 #include <X11/Xlib.h>
@@ -19,51 +20,17 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
 
+#include "platform/x11/x_error_trap.h"
+
 namespace brinelume {
-
-const char* present_path_name(PresentPath path) {
-  switch (path) {
-    case PresentPath::automatic: return "automatic";
-    case PresentPath::gl: return "gl";
-    case PresentPath::shared_memory: return "shared_memory";
-    case PresentPath::put_image: return "put_image";
-  }
-  return "unknown";
-}
-
-bool is_software_renderer(std::string_view renderer) {
-  std::string lower(renderer);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* name : {"llvmpipe", "softpipe", "software rasterizer", "software rasteriser"}) {
-    if (lower.find(name) != std::string::npos) return true;
-  }
-  return false;
-}
 
 namespace {
 
 constexpr int host_byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-
-// An attach that fails raises an X error, which by default ends the
-// program; while it is tried, errors of this connection are only noted.
-// Errors of every other connection go on to the handler before.
-Display* trapped_display = nullptr;
-bool trapped_error = false;
-XErrorHandler previous_handler = nullptr;
-
-int trap_error(Display* display, XErrorEvent* event) {
-  if (display == trapped_display) {
-    trapped_error = true;
-    return 0;
-  }
-  return previous_handler ? previous_handler(display, event) : 0;
-}
 
 // An XImage over pixels it does not own: XDestroyImage would free them.
 void destroy_image(XImage* image) {
@@ -81,6 +48,17 @@ bool takes_surface_words(const XImage* image) {
          image->bytes_per_line >= image->width * 4;
 }
 
+// One part of the window that shows the whole frame.
+struct View {
+  PixelRect part;
+  PixelStretch stretch;
+  // The part's rows and columns (from its corner) where each row and
+  // column of the surface's tiles starts, one more of each for the far edge.
+  std::vector<int> column_edges, row_edges;
+  std::vector<uint8_t> changed;  // the tiles stretched since the last put
+  std::vector<PixelStretch::Columns> columns;  // of one row of tiles
+};
+
 }  // namespace
 
 struct XImagePresent::Impl {
@@ -89,8 +67,8 @@ struct XImagePresent::Impl {
   Visual* visual = nullptr;
   int depth = 0;
   GC gc = nullptr;
+  GC clip_gc = nullptr;
   bool use_shared_memory = false;
-  bool foreign_segment = false;
 
   // The kept frame.
   XImage* image = nullptr;
@@ -98,23 +76,18 @@ struct XImagePresent::Impl {
   bool attached = false;
   bool put_pending = false;          // the server may not have read the shared image yet
   std::vector<uint32_t> own_pixels;  // the frame's pixels where memory is not shared
-  PixelStretch frame_stretch;
+  std::vector<View> views;
 
   // Which surface the kept frame shows, and as of when: its mark at the
-  // last stretch, its size, and the window rows and columns where each row
-  // and column of its tiles starts (one more of each for the far edge).
+  // last stretch and its size.
   SurfaceMark stretched_mark;
   int surface_width = -1, surface_height = -1;
-  std::vector<int> column_edges, row_edges;
   std::vector<uint8_t> written;
-  std::vector<PixelStretch::Columns> parts;  // of one row of tiles
 
   // What the stretches changed since the last put: all of it, or the tiles
-  // marked here; and the rectangles of window pixels that shows them.
+  // each view marks; and the rectangles of window pixels that show them.
   bool changed_all = false;
-  std::vector<uint8_t> changed;
   std::vector<XRectangle> rects;
-  GC clip_gc = nullptr;
 
   // The box over the frame, made anew for each put: the prompt is rare.
   std::vector<uint32_t> box_pixels;
@@ -124,7 +97,7 @@ struct XImagePresent::Impl {
     release_frame();
     if (clip_gc) XFreeGC(display, clip_gc);
     if (gc) XFreeGC(display, gc);
-    if (display) XCloseDisplay(display);
+    XFlush(display);
   }
 
   void release_frame() {
@@ -162,33 +135,26 @@ struct XImagePresent::Impl {
     }
     segment.shmaddr = shared->data = static_cast<char*>(address);
     segment.readOnly = True;
-
-    const int own_id = segment.shmid;
-    if (foreign_segment) {
-      // The id of a segment that is gone names nothing on the server.
-      const int gone = shmget(IPC_PRIVATE, 4096, IPC_CREAT | 0600);
-      if (gone >= 0) shmctl(gone, IPC_RMID, nullptr);
-      segment.shmid = gone;
+    // A server that cannot see the segment (across a network, or in another
+    // IPC namespace) refuses the attach with an error.
+    bool refused = false;
+    Status sent = 0;
+    {
+      XErrorTrap trap(display);
+      sent = XShmAttach(display, &segment);
+      refused = trap.caught();
     }
-    XSync(display, False);
-    trapped_display = display;
-    trapped_error = false;
-    previous_handler = XSetErrorHandler(trap_error);
-    const Status sent = XShmAttach(display, &segment);
-    XSync(display, False);
-    XSetErrorHandler(previous_handler);
-    trapped_display = nullptr;
-    segment.shmid = own_id;
     // Marked for removal now, the segment goes with the last detach, also
     // when the tank ends without detaching.
-    shmctl(own_id, IPC_RMID, nullptr);
-    if (!sent || trapped_error) {
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    if (!sent || refused) {
       shmdt(address);
       destroy_image(shared);
       return false;
     }
     image = shared;
     attached = true;
+    std::memset(image->data, 0, bytes);
     return true;
   }
 
@@ -211,8 +177,7 @@ struct XImagePresent::Impl {
 
   void make_frame(int width, int height) {
     release_frame();
-    stretched_mark = {};
-    surface_width = surface_height = -1;
+    views.clear();
     if (width <= 0 || height <= 0) return;
     if (use_shared_memory && !make_shared_frame(width, height)) use_shared_memory = false;
     if (!use_shared_memory) {
@@ -223,8 +188,40 @@ struct XImagePresent::Impl {
     }
   }
 
-  // The first window pixel of each tile's row and column of a surface of
-  // sw x sh stretched over the frame.
+  uint32_t* pixels() const { return reinterpret_cast<uint32_t*>(image->data); }
+  size_t stride() const { return static_cast<size_t>(image->bytes_per_line / 4); }
+  uint32_t* corner(const View& v) const {
+    return pixels() + static_cast<size_t>(v.part.y) * stride() + static_cast<size_t>(v.part.x);
+  }
+
+  // New parts: the frame all black, every part to be stretched whole.
+  void take_parts(std::span<const PixelRect> parts) {
+    views.clear();
+    const PixelRect frame{0, 0, image->width, image->height};
+    for (const PixelRect& p : parts) {
+      const PixelRect part = intersection(p, frame);
+      if (!part.empty()) views.push_back(View{part, {}, {}, {}, {}, {}});
+    }
+    std::memset(image->data, 0, stride() * sizeof(uint32_t) * static_cast<size_t>(image->height));
+    stretched_mark = {};
+    surface_width = surface_height = -1;
+    changed_all = true;
+  }
+
+  bool same_parts(std::span<const PixelRect> parts) const {
+    const PixelRect frame{0, 0, image->width, image->height};
+    size_t n = 0;
+    for (const PixelRect& p : parts) {
+      const PixelRect part = intersection(p, frame);
+      if (part.empty()) continue;
+      if (n >= views.size() || views[n].part != part) return false;
+      ++n;
+    }
+    return n == views.size();
+  }
+
+  // The first pixel of each tile's row and column of a surface of sw x sh
+  // stretched over each view.
   void map_edges(int sw, int sh) {
     surface_width = sw;
     surface_height = sh;
@@ -238,21 +235,24 @@ struct XImagePresent::Impl {
       }
       out[static_cast<size_t>(tiles)] = dest;
     };
-    edges(column_edges, sw, image->width, Surface::tile_width);
-    edges(row_edges, sh, image->height, Surface::tile_height);
-    changed.assign((column_edges.size() - 1) * (row_edges.size() - 1), 0);
+    for (View& v : views) {
+      edges(v.column_edges, sw, v.part.width, Surface::tile_width);
+      edges(v.row_edges, sh, v.part.height, Surface::tile_height);
+      v.changed.assign((v.column_edges.size() - 1) * (v.row_edges.size() - 1), 0);
+    }
   }
 
-  // The window rectangles of the changed tiles, by rows of tiles, runs of
-  // them along each; `gap` tiles or fewer between two runs join them.
-  void collect_rects(int gap) {
+  // The window rectangles of a view's changed tiles, by rows of tiles,
+  // runs of them along each; `gap` tiles or fewer between two runs join
+  // them. Rows of tiles make bands of one height, left to right.
+  void collect_rects(const View& v, int gap) {
     rects.clear();
-    const int columns = static_cast<int>(column_edges.size()) - 1;
-    const int rows = static_cast<int>(row_edges.size()) - 1;
+    const int columns = static_cast<int>(v.column_edges.size()) - 1;
+    const int rows = static_cast<int>(v.row_edges.size()) - 1;
     for (int r = 0; r < rows; ++r) {
-      const int top = row_edges[static_cast<size_t>(r)], bottom = row_edges[static_cast<size_t>(r) + 1];
+      const int top = v.row_edges[static_cast<size_t>(r)], bottom = v.row_edges[static_cast<size_t>(r) + 1];
       if (top >= bottom) continue;
-      const uint8_t* const row = changed.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
+      const uint8_t* const row = v.changed.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
       for (int c = 0; c < columns;) {
         if (!row[c]) {
           ++c;
@@ -264,9 +264,9 @@ struct XImagePresent::Impl {
           if (row[next]) end = next + 1;
         }
         c = end;
-        const int left = column_edges[static_cast<size_t>(first)], right = column_edges[static_cast<size_t>(end)];
+        const int left = v.column_edges[static_cast<size_t>(first)], right = v.column_edges[static_cast<size_t>(end)];
         if (left >= right) continue;
-        rects.push_back(XRectangle{static_cast<short>(left), static_cast<short>(top),
+        rects.push_back(XRectangle{static_cast<short>(v.part.x + left), static_cast<short>(v.part.y + top),
                                    static_cast<unsigned short>(right - left),
                                    static_cast<unsigned short>(bottom - top)});
       }
@@ -275,29 +275,51 @@ struct XImagePresent::Impl {
 
   void forget_changes() {
     changed_all = false;
-    std::fill(changed.begin(), changed.end(), uint8_t{0});
+    for (View& v : views) std::fill(v.changed.begin(), v.changed.end(), uint8_t{0});
   }
 
-  void put(XImage* what, int left, int top) {
-    if (what == image && attached) {
-      XShmPutImage(display, window, gc, what, 0, 0, 0, 0, static_cast<unsigned>(what->width),
-                   static_cast<unsigned>(what->height), False);
+  void put_whole() {
+    if (attached) {
+      XShmPutImage(display, window, gc, image, 0, 0, 0, 0, static_cast<unsigned>(image->width),
+                   static_cast<unsigned>(image->height), False);
       put_pending = true;
     } else {
-      XPutImage(display, window, gc, what, 0, 0, left, top, static_cast<unsigned>(what->width),
-                static_cast<unsigned>(what->height));
+      XPutImage(display, window, gc, image, 0, 0, 0, 0, static_cast<unsigned>(image->width),
+                static_cast<unsigned>(image->height));
     }
+  }
+
+  // Xlib cuts a put into requests of at most 256 KiB, and the server may
+  // serve other clients between them; in a pixmap first, the box comes
+  // into the window at once.
+  void put_box(const Surface& box, BoxPlace place) {
+    const int width = box.width() * place.scale;
+    const int height = box.height() * place.scale;
+    box_pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    box_stretch.stretch(box.pixels(), box.width(), box.height(), static_cast<size_t>(box.width()), box_pixels.data(),
+                        width, height, static_cast<size_t>(width));
+    XImage* boxed = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(box_pixels.data()), static_cast<unsigned>(width),
+                                 static_cast<unsigned>(height), 32, width * 4);
+    if (!boxed) return;
+    boxed->byte_order = host_byte_order;
+    if (takes_surface_words(boxed)) {
+      const Pixmap pixmap = XCreatePixmap(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                          static_cast<unsigned>(depth));
+      XPutImage(display, pixmap, gc, boxed, 0, 0, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+      XCopyArea(display, pixmap, window, gc, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                place.left, place.top);
+      XFreePixmap(display, pixmap);
+    }
+    destroy_image(boxed);
   }
 };
 
 XImagePresent::XImagePresent(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 XImagePresent::~XImagePresent() = default;
 
-std::unique_ptr<XImagePresent> XImagePresent::open(unsigned long window, Options options) {
-  auto impl = std::make_unique<Impl>();
-  impl->display = XOpenDisplay(nullptr);
-  if (!impl->display) return nullptr;
-  Display* const display = impl->display;
+std::unique_ptr<XImagePresent> XImagePresent::open(Display* display, unsigned long window, bool shared_memory) {
+  if (!display) return nullptr;
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display, window, &attributes) || !attributes.visual) return nullptr;
   const Visual& visual = *attributes.visual;
@@ -316,6 +338,8 @@ std::unique_ptr<XImagePresent> XImagePresent::open(unsigned long window, Options
   }
   if (!words) return nullptr;
 
+  auto impl = std::make_unique<Impl>();
+  impl->display = display;
   impl->window = window;
   impl->visual = attributes.visual;
   impl->depth = attributes.depth;
@@ -323,32 +347,28 @@ std::unique_ptr<XImagePresent> XImagePresent::open(unsigned long window, Options
   values.graphics_exposures = False;
   impl->gc = XCreateGC(display, window, GCGraphicsExposures, &values);
   impl->clip_gc = XCreateGC(display, window, GCGraphicsExposures, &values);
-  impl->use_shared_memory = options.shared_memory && XShmQueryExtension(display);
-  impl->foreign_segment = options.foreign_segment;
+  impl->use_shared_memory = shared_memory && XShmQueryExtension(display);
   return std::unique_ptr<XImagePresent>(new XImagePresent(std::move(impl)));
 }
 
 bool XImagePresent::shared_memory() const { return impl_->use_shared_memory; }
 
-bool XImagePresent::fits(int width, int height) const {
-  return impl_->image && impl_->image->width == width && impl_->image->height == height;
+bool XImagePresent::fits(int width, int height, std::span<const PixelRect> parts) const {
+  return impl_->image && impl_->image->width == width && impl_->image->height == height && impl_->same_parts(parts);
 }
 
-void XImagePresent::stretch(const Surface& surface, int width, int height) {
+void XImagePresent::stretch(const Surface& surface, int width, int height, std::span<const PixelRect> parts) {
   Impl& x = *impl_;
-  if (!fits(width, height)) x.make_frame(width, height);
+  if (!x.image || x.image->width != width || x.image->height != height) x.make_frame(width, height);
   if (!x.image) return;
   if (x.put_pending) {
     XSync(x.display, False);  // the server has read the last put
     x.put_pending = false;
   }
-  auto* const pixels = reinterpret_cast<uint32_t*>(x.image->data);
-  const size_t stride = static_cast<size_t>(x.image->bytes_per_line / 4);
+  if (!x.same_parts(parts) || x.views.empty()) x.take_parts(parts);
   const int sw = surface.width(), sh = surface.height();
   if (sw == 0 || sh == 0) {
-    std::memset(pixels, 0, stride * sizeof(uint32_t) * static_cast<size_t>(height));
-    x.stretched_mark = {};
-    x.changed_all = true;
+    x.take_parts(parts);
     return;
   }
   if (sw != x.surface_width || sh != x.surface_height) {
@@ -357,22 +377,30 @@ void XImagePresent::stretch(const Surface& surface, int width, int height) {
   }
   const int count = surface.tiles_written_since(x.stretched_mark, x.written);
   x.stretched_mark = surface.mark();
+  const size_t stride = x.stride();
   if (count == static_cast<int>(x.written.size())) {
-    x.frame_stretch.stretch(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride);
+    for (View& v : x.views) {
+      v.stretch.stretch(surface.pixels(), sw, sh, static_cast<size_t>(sw), x.corner(v), v.part.width, v.part.height,
+                        stride);
+    }
     x.changed_all = true;
     return;
   }
   const int columns = surface.tile_columns();
-  for (int r = 0; r < surface.tile_rows(); ++r) {
-    const size_t row = static_cast<size_t>(r) * static_cast<size_t>(columns);
-    x.parts.clear();
-    for_each_written_run(x.written.data() + row, columns, [&](int first, int end) {
-      std::fill(x.changed.begin() + static_cast<ptrdiff_t>(row) + first, x.changed.begin() + static_cast<ptrdiff_t>(row) + end,
-                uint8_t{1});
-      x.parts.push_back({x.column_edges[static_cast<size_t>(first)], x.column_edges[static_cast<size_t>(end)]});
-    });
-    x.frame_stretch.stretch_part(surface.pixels(), sw, sh, static_cast<size_t>(sw), pixels, width, height, stride,
-                                 x.parts, x.row_edges[static_cast<size_t>(r)], x.row_edges[static_cast<size_t>(r) + 1]);
+  for (View& v : x.views) {
+    uint32_t* const corner = x.corner(v);
+    for (int r = 0; r < surface.tile_rows(); ++r) {
+      const size_t row = static_cast<size_t>(r) * static_cast<size_t>(columns);
+      v.columns.clear();
+      for_each_written_run(x.written.data() + row, columns, [&](int first, int end) {
+        std::fill(v.changed.begin() + static_cast<ptrdiff_t>(row) + first,
+                  v.changed.begin() + static_cast<ptrdiff_t>(row) + end, uint8_t{1});
+        v.columns.push_back({v.column_edges[static_cast<size_t>(first)], v.column_edges[static_cast<size_t>(end)]});
+      });
+      v.stretch.stretch_part(surface.pixels(), sw, sh, static_cast<size_t>(sw), corner, v.part.width, v.part.height,
+                             stride, v.columns, v.row_edges[static_cast<size_t>(r)],
+                             v.row_edges[static_cast<size_t>(r) + 1]);
+    }
   }
 }
 
@@ -383,43 +411,30 @@ void XImagePresent::show_changes() {
     show();
     return;
   }
-  if (x.attached) {
-    x.collect_rects(0);
-    if (!x.rects.empty()) {
-      // Rows of tiles make bands of rectangles of one height, left to right.
+  for (const View& v : x.views) {
+    if (x.attached) {
+      x.collect_rects(v, 0);
+      if (x.rects.empty()) continue;
       XSetClipRectangles(x.display, x.clip_gc, 0, 0, x.rects.data(), static_cast<int>(x.rects.size()), YXBanded);
-      XShmPutImage(x.display, x.window, x.clip_gc, x.image, 0, 0, 0, 0, static_cast<unsigned>(x.image->width),
-                   static_cast<unsigned>(x.image->height), False);
+      XShmPutImage(x.display, x.window, x.clip_gc, x.image, v.part.x, v.part.y, v.part.x, v.part.y,
+                   static_cast<unsigned>(v.part.width), static_cast<unsigned>(v.part.height), False);
       x.put_pending = true;
-    }
-  } else {
-    x.collect_rects(put_gap_tiles);
-    for (const XRectangle& r : x.rects) {
-      XPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, r.width, r.height);
+    } else {
+      x.collect_rects(v, put_gap_tiles);
+      for (const XRectangle& r : x.rects) {
+        XPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, r.width, r.height);
+      }
     }
   }
   x.forget_changes();
   XFlush(x.display);
 }
 
-void XImagePresent::show(const Surface* box, int scale, int left, int top) {
+void XImagePresent::show(const Surface* box, BoxPlace place) {
   Impl& x = *impl_;
-  if (x.image) x.put(x.image, 0, 0);
+  if (x.image) x.put_whole();
   x.forget_changes();
-  if (box && box->width() > 0 && box->height() > 0 && scale > 0) {
-    const int width = box->width() * scale;
-    const int height = box->height() * scale;
-    x.box_pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    x.box_stretch.stretch(box->pixels(), box->width(), box->height(), static_cast<size_t>(box->width()),
-                          x.box_pixels.data(), width, height, static_cast<size_t>(width));
-    if (XImage* boxed = XCreateImage(x.display, x.visual, static_cast<unsigned>(x.depth), ZPixmap, 0,
-                                     reinterpret_cast<char*>(x.box_pixels.data()), static_cast<unsigned>(width),
-                                     static_cast<unsigned>(height), 32, width * 4)) {
-      boxed->byte_order = host_byte_order;
-      if (takes_surface_words(boxed)) x.put(boxed, left, top);
-      destroy_image(boxed);
-    }
-  }
+  if (box && box->width() > 0 && box->height() > 0 && place.scale > 0) x.put_box(*box, place);
   XFlush(x.display);
 }
 

@@ -2,7 +2,7 @@
 // renderers run on the CPU, by the names their GL_RENDERER strings give.
 #include <gtest/gtest.h>
 
-#include "platform/x11/x_image_present.h"
+#include "platform/x11/present_choice.h"
 
 namespace brinelume {
 namespace {

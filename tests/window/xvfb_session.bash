@@ -2,13 +2,17 @@
 # and offers the checks the tests share. Arguments of every test:
 #   <path to brinelume> <demo asset folder> [<cursor probe> [<prompt driver>]]
 # A test skips (exit 0) only when Xvfb itself is missing. A test may set
-# screen_width and screen_height before sourcing this file, and
-# xvfb_options (more arguments of Xvfb, such as "-extension MIT-SHM").
+# screen_width and screen_height before sourcing this file, xvfb_options
+# (more arguments of Xvfb, such as "-extension MIT-SHM"), xvfb_prefix (a
+# command that Xvfb runs under, such as "unshare --ipc") and xvfb_noreset
+# (empty for a server that resets when its last client leaves).
 set -euo pipefail
 
 screen_width=${screen_width:-1280}
 screen_height=${screen_height:-720}
 xvfb_options=${xvfb_options:-}
+xvfb_prefix=${xvfb_prefix:-}
+xvfb_noreset=${xvfb_noreset--noreset}
 
 tank_bin=$1
 asset_dir=$2
@@ -49,16 +53,19 @@ fail() {
 }
 
 # A display number nobody uses; Xvfb refuses a taken one, so try the next.
+# The server says when it is ready (-displayfd), so that no client of the
+# test's own comes and goes before the program under test.
 start_xvfb() {
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    : >"$work/xvfb.ready"
     # shellcheck disable=SC2086 # the options are words
-    Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset $xvfb_options \
-      >"$work/xvfb.log" 2>&1 &
+    $xvfb_prefix Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp $xvfb_noreset $xvfb_options \
+      -displayfd 3 3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
-      if [ -e "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
+      if [ "$(cat "$work/xvfb.ready")" = "$n" ]; then
         export DISPLAY=":$n"
         return 0
       fi

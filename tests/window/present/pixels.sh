@@ -13,7 +13,6 @@ screen_height=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_session.bash" "$driver" "$2"
 source "$(dirname "${BASH_SOURCE[0]}")/present_session.bash"
 
-button_color="#35506A"
 size="${screen_width}x${screen_height}"
 
 # A window over the middle of the screen, mapped and taken away again.
@@ -28,19 +27,6 @@ cover_and_uncover() {
   sleep 0.3
   kill "$cover"
   wait "$cover" 2>/dev/null || true
-}
-
-wait_for_prompt() {
-  local _ box
-  for _ in $(seq 50); do
-    screenshot "$1"
-    box=$(convert "$1" -fill black +opaque "$button_color" -fill white -opaque "$button_color" \
-      -format '%@' info: 2>/dev/null || true)
-    case "$box" in [1-9]*x[1-9]*+*+*) return 0 ;; esac
-    tank_running || fail "the driver ended before its prompt"
-    sleep 0.1
-  done
-  fail "no prompt on the screen"
 }
 
 for path in gl shared_memory put_image; do

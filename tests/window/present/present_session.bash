@@ -1,9 +1,10 @@
 # Sourced by the present tests after ../xvfb_session.bash: runs the present
 # driver and checks what the screen shows. $driver is the driver.
 
-# The whole screen as a binary PPM.
+# The whole screen as a binary PPM, or the part of it that shot_crop
+# names (WxH+X+Y) where a test sets it.
 shoot_ppm() {
-  xwd -root -silent | convert xwd:- "ppm:$1"
+  xwd -root -silent | convert xwd:- ${shot_crop:+-crop "$shot_crop" +repage} "ppm:$1"
 }
 
 wait_for_output() {
@@ -16,37 +17,57 @@ wait_for_output() {
   fail "the driver did not print \"$1\""
 }
 
-# Starts the driver with a present path (and "foreign" or nothing) and
-# checks the path it says it took.
+# Starts the driver with a present path and checks the path it says it
+# took (the one asked for, or the second argument).
 start_driver() {
-  local path=$1 foreign=${2:-} want=${3:-$1}
+  local path=$1 want=${2:-$1}
   : >"$work/tank.out"
   : >"$work/tank.err"
-  start_tank "$driver" show "$path" ${foreign:+"$foreign"}
+  start_tank "$driver" show "$path"
   wait_for_output presented
   grep -qx "path $want" "$work/tank.out" ||
-    fail "asked for $path${foreign:+ ($foreign)}, the window took $(sed -n 's/^path //p' "$work/tank.out"), not $want"
+    fail "asked for $path, the window took $(sed -n 's/^path //p' "$work/tank.out"), not $want"
 }
 
 # Every screen pixel shows the surface pixel the rule gives (of the
-# driver's pattern, or of the surface in the PPM file given); the window may
-# take a moment to fill the screen.
+# driver's pattern, or of the surface in the PPM file given) on the monitor
+# it lies on, each monitor (WxH+X+Y) the whole surface stretched over it,
+# and black outside them; monitors left out: the whole screen is one. The
+# window may take a moment to fill the screen.
+#   expect_stretched <what> [<surface.ppm>] [<monitor>...]
 expect_stretched() {
-  local _
+  local what=$1 _
+  shift
   for _ in $(seq 40); do
     shoot_ppm "$work/shot.ppm"
-    if "$driver" check "$work/shot.ppm" ${2:+"$2"} >"$work/check.txt"; then
-      echo "ok: $1: $(cat "$work/check.txt")"
+    if "$driver" check "$work/shot.ppm" "$@" >"$work/check.txt"; then
+      echo "ok: $what: $(cat "$work/check.txt")"
       return 0
     fi
-    tank_running || fail "the driver ended before $1"
+    tank_running || fail "the driver ended before $what"
     sleep 0.25
   done
   cat "$work/check.txt"
-  fail "$1: the screen does not show the surface stretched over it"
+  fail "$what: the screen does not show the surface stretched over it"
 }
 
 stop_driver() {
   xdotool key q
   expect_end_within 5 "q"
+}
+
+# Takes screenshots into the file given until the error prompt's buttons
+# show, and sets button_box to their bounding box (WxH+X+Y). The box comes
+# into the window whole, so once its buttons show, all of it does.
+wait_for_prompt() {
+  local _
+  for _ in $(seq 50); do
+    screenshot "$1"
+    button_box=$(convert "$1" -fill black +opaque "#35506A" -fill white -opaque "#35506A" \
+      -format '%@' info: 2>/dev/null || true)
+    case "$button_box" in [1-9]*x[1-9]*+*+*) return 0 ;; esac
+    tank_running || fail "the driver ended before its prompt"
+    sleep 0.1
+  done
+  fail "no prompt on the screen"
 }
