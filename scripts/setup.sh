@@ -31,7 +31,7 @@ packages=(
   fonts-dejavu-core lame
   xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick
 )
-window_test_packages=(openbox)  # a window manager for the window tests
+window_test_packages=(openbox icewm)  # window managers for the window tests
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
 fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)  # the runtime: sanitizers and -fsanitize=fuzzer
 case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac

@@ -5,9 +5,11 @@
 # prompt shows on the first monitor and a click on Yes answers it. Then, with
 # the window up, a monitor goes and comes back and the screen shrinks and
 # grows again (xrandr), and the window follows each change. The tank itself
-# covers both monitors, hides the cursor over each and ends on a key. With a
-# window manager (openbox) a panel across the top stays under the window.
-#   monitors.sh <present driver> <demo asset folder> none|openbox <cursor probe> <panel> <tank>
+# covers both monitors, hides the cursor over each and ends on a key. Under
+# a window manager a panel across the top stays under the window: openbox,
+# which spans a full-screen window over one monitor only, and icewm, which
+# spans it over the monitors it is told (and has a taskbar of its own).
+#   monitors.sh <present driver> <demo asset folder> none|openbox|icewm <cursor probe> <panel> <tank>
 driver=$1
 manager=$3
 cursor_probe_bin=$4
@@ -40,22 +42,29 @@ set_monitors() {
 set_monitors 1920x1080 1280x720
 [ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "not two monitors: $(xrandr --listmonitors)"
 
-if [ "$manager" = openbox ]; then
-  command -v openbox >/dev/null || fail "openbox is missing"
-  HOME=$work openbox >"$work/openbox.log" 2>&1 &
+if [ "$manager" != none ]; then
+  command -v "$manager" >/dev/null || fail "$manager is missing"
+  HOME=$work "$manager" >"$work/manager.log" 2>&1 &
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
   "$panel_bin" >"$work/panel.out" 2>&1 &
   for _ in $(seq 50); do
     grep -q mapped "$work/panel.out" && break
     sleep 0.1
   done
   grep -q mapped "$work/panel.out" || fail "no panel"
-  echo "ok: openbox runs, with a panel across the top"
+  echo "ok: $manager runs, with a panel across the top"
 fi
+
+# Whether any pixel of the screenshot has the panel's colour.
+panel_shows() {
+  local share
+  share=$(convert "$1" -fill black +opaque "#FF00FF" -fill white -opaque "#FF00FF" -format '%[fx:mean]' info:)
+  awk -v m="$share" 'BEGIN { exit !(m > 0) }'
+}
 
 # The pointer over the middle of each monitor shows no cursor.
 expect_cursor_hidden() {
@@ -102,7 +111,7 @@ for path in gl shared_memory put_image; do
   xrandr --delmonitor right
   # A window manager keeps a window full screen on the one monitor left;
   # the screen beside it shows on no monitor.
-  [ "$manager" = openbox ] && shot_crop=$left
+  [ "$manager" != none ] && shot_crop=$left
   expect_stretched "$path, the second monitor gone" "$work/surface.ppm" "$left"
   shot_crop=
   set_monitor right 1280/338x720/190+1920+0 none
@@ -134,10 +143,33 @@ for edge in 1920x1+0+0 1920x1+0+1079 1x1080+0+0 1x1080+1919+0 1280x1+1920+0 1280
 done
 awk -v m="$(brightness "$work/tank.png" 1280x360+1920+720)" 'BEGIN { exit !(m == 0) }' ||
   fail "the screen below the second monitor is not black"
-magenta=$(convert "$work/tank.png" -fill black +opaque "#FF00FF" -fill white -opaque "#FF00FF" -format '%[fx:mean]' info:)
-awk -v m="$magenta" 'BEGIN { exit !(m == 0) }' || fail "the panel shows over the tank"
+panel_shows "$work/tank.png" && fail "the panel shows over the tank"
 echo "ok: the tank covers both monitors, and nothing shows over it"
 expect_cursor_hidden "the tank"
+
+# A window that takes the focus: openbox then lowers the full-screen tank
+# below the panel, which the tank answers by asking to be above others.
+# (icewm lowers a full-screen window that lost the focus below its panels
+# whatever the window asks.)
+if [ "$manager" = openbox ]; then
+  xlogo -geometry 300x300+100+100 &
+  popup=$!
+  for _ in $(seq 50); do
+    xwininfo -name xlogo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  covered=
+  for _ in $(seq 30); do
+    sleep 0.1
+    screenshot "$work/popup.png"
+    panel_shows "$work/popup.png" || { covered=1; break; }
+  done
+  kill "$popup"
+  wait "$popup" 2>/dev/null || true
+  [ -n "$covered" ] || fail "the panel shows over the tank once another window has the focus"
+  echo "ok: the panel stays under the tank while another window has the focus"
+  sleep 0.5
+fi
 [ -n "${BRINELUME_KEEP_SCREENSHOT:-}" ] && cp "$work/tank.png" "$BRINELUME_KEEP_SCREENSHOT/monitors_${manager}_tank.png"
 xdotool key a
 expect_end_within 5 "key a"
