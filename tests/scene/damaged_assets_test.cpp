@@ -332,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"sound_truncated_mp3_frames", Asset::sounds, contents([] { return demo_mp3().substr(0, 1000); }),
              Outcome::sound_plays},
         Case{"sound_directory", Asset::sounds, directory, Outcome::silent},
+        Case{"sound_over_size_limit", Asset::sounds, over_size_limit, Outcome::silent},
         Case{"sound_pipe", Asset::sounds, pipe, Outcome::silent},
         Case{"sound_mode_000", Asset::sounds, mode_000, Outcome::silent, true},
         // An ID3v2 tag is skipped by the size in its header; its title frame,
