@@ -11,9 +11,9 @@
 // all scans so far (max_picture_coefficients) and their number. libjpeg's
 // working memory is bounded too. Every limit is a figure of the file alone,
 // so a picture is accepted or refused alike on every machine. libjpeg
-// reports every error and
-// every warning through the handlers below, which never print and never end
-// the process: the decode is abandoned and the picture counts as missing.
+// reports every error and every warning through the handlers below, which
+// never print and never end the process: the decode is abandoned and the
+// picture counts as missing.
 //
 // The pixels are pinned: the accurate integer inverse DCT and the smooth
 // ("fancy") upsampling, whose accelerated and plain C forms give the same
