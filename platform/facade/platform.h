@@ -79,9 +79,12 @@ class Platform {
   void delay_seconds(double seconds);
 
   // Random numbers.
-  RandomSource& random() { return random_; }
-  f32 random_unit() { return random_.random_unit(); }
-  void seed_random(f64 seed) { random_.seed_random(seed); }
+  RandomSource& random() { return *random_; }
+  f32 random_unit() { return random_->random_unit(); }
+  void seed_random(f64 seed) { random_->seed_random(seed); }
+  // Tests only: every later draw and seed goes to `source`, a test's
+  // scripted draws (see RandomSource::random_unit).
+  void draw_from(RandomSource& source) { random_ = &source; }
 
   // Input.
   std::string read_key() { return backend_.read_key(); }
@@ -117,7 +120,8 @@ class Platform {
   SurfaceMark screen_mark_;
   SurfaceMark picture_mark_;
   Surface fallback_screen_;  // drawing target before a screen is set
-  RandomSource random_;
+  RandomSource own_random_;
+  RandomSource* random_ = &own_random_;
   bool pacing_started_ = false;
   double schedule_start_ = 0.0;
   int64_t frames_scheduled_ = 0;
