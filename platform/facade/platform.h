@@ -97,8 +97,9 @@ class Platform {
   std::string asset_path(std::string_view relative) const;
   const std::string& asset_dir() const { return asset_dir_; }
 
-  // Every failed load_image, load_font and open_sound, in order; a file
-  // loaded more than once stands here once for each failure.
+  // Every failed load_image, load_font and open_sound (but for the opens of
+  // a backend without a sound device), in order; a file loaded more than
+  // once stands here once for each failure.
   const std::vector<AssetFailure>& asset_failures() const { return asset_failures_; }
 
   // Shows an error report and asks whether to go on; No ends the program.
