@@ -46,6 +46,7 @@ class DesktopBackend : public Backend {
   void set_sound_volume(int32_t handle, f32 volume) final { sound_.set_volume(handle, volume); }
   void loop_sound(int32_t handle) final { sound_.loop(handle); }
   void close_sound(int32_t handle) final { sound_.close(handle); }
+  bool without_sound_device() const final { return sound_.device_failed(); }
 
   bool ask_continue(int code, const std::string& text) final;
 

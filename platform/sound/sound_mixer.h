@@ -41,6 +41,8 @@ class SoundMixer {
   void close(int32_t handle);
   // Stops every sound and releases the device.
   void shut_down();
+  // The device could not be opened (it is tried with the first sound).
+  bool device_failed() const { return device_ == Device::failed; }
 
  private:
   struct Sound {
