@@ -56,11 +56,15 @@ class Backend {
   virtual f32 event_movement_x() = 0;
   virtual f32 event_movement_y() = 0;
 
-  // Sound; handles above 0 name open sounds, every call on 0 or less does nothing.
-  virtual int32_t open_sound(const std::string& path) = 0;
+  // Sound; handles above 0 name open sounds, every call on 0 or less does
+  // nothing. A failed open gives 0 and, in `why` when given, its reason.
+  virtual int32_t open_sound(const std::string& path, std::string* why = nullptr) = 0;
   virtual void set_sound_volume(int32_t handle, f32 volume) = 0;
   virtual void loop_sound(int32_t handle) = 0;
   virtual void close_sound(int32_t handle) = 0;
+  // True once the backend has found no sound device: every open_sound then
+  // gives 0 whatever the file, and the backend has said so itself.
+  virtual bool without_sound_device() const { return false; }
 
   // Shows an error and asks whether to go on: true for Yes.
   virtual bool ask_continue(int code, const std::string& text) = 0;

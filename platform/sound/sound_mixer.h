@@ -34,12 +34,15 @@ class SoundMixer {
   SoundMixer& operator=(const SoundMixer&) = delete;
   ~SoundMixer() { shut_down(); }
 
-  int32_t open_sound(const std::string& path);
+  // 0 when the device or the file fails, with the reason in `why` when given.
+  int32_t open_sound(const std::string& path, std::string* why = nullptr);
   void set_volume(int32_t handle, f32 volume);
   void loop(int32_t handle);
   void close(int32_t handle);
   // Stops every sound and releases the device.
   void shut_down();
+  // The device could not be opened (it is tried with the first sound).
+  bool device_failed() const { return device_ == Device::failed; }
 
  private:
   struct Sound {
