@@ -25,17 +25,16 @@ packages=(
   build-essential cmake pkg-config
   libfreetype-dev libjpeg62-turbo-dev libstb-dev nlohmann-json3-dev libcli11-dev
   freeglut3-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-  libx11-dev libxext-dev libxi-dev libxrandr-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libx11-dev libxext-dev libxi-dev libxrandr-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev libsystemd-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev
   libgtest-dev libbenchmark-dev libpng-dev libjpeg-turbo-progs
   fonts-dejavu-core lame
-  xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick
+  xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox icewm dbus-daemon
 )
-window_test_packages=(openbox icewm)  # window managers for the window tests
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
 fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)  # the runtime: sanitizers and -fsanitize=fuzzer
 case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac
-case "$mode" in test) packages+=("${window_test_packages[@]}" "${fuzz_packages[@]}") ;; esac
+case "$mode" in test) packages+=("${fuzz_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do

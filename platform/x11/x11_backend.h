@@ -1,6 +1,7 @@
 // The X11 driver over the desktop core (platform/desktop): a freeglut
 // window over OpenGL, full screen over every monitor, keyboard and raw
-// mouse input through XInput 2, and the system's local time.
+// mouse input through XInput 2, no screen blanking while the window is up,
+// and the system's local time.
 //
 // The tank's logic owns the loop: freeglut is driven one glutMainLoopEvent at
 // a time from present_frame, the core's waits and the error prompt. Each
@@ -26,6 +27,7 @@
 #include <string>
 
 #include "platform/desktop/desktop_backend.h"
+#include "platform/x11/blanking_inhibit.h"
 #include "platform/x11/error_prompt.h"
 #include "platform/x11/gl_present.h"
 #include "platform/x11/monitor_layout.h"
@@ -103,6 +105,7 @@ class X11Backend : public DesktopBackend {
   std::optional<int> last_pointer_x_, last_pointer_y_;  // for motion without raw input
 
   XInput input_;
+  BlankingInhibit blanking_;  // held from the window's start to the exit
 };
 
 }  // namespace brinelume

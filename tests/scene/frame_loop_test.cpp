@@ -178,8 +178,8 @@ TEST(FrameLoop, MainModuleNamesEachFileItRunsWithoutOnce) {
   EXPECT_EQ(told.str(),
             "brinelume: font " + dir + "/fonts/Ac437_Kaypro2K_G.ttf could not be loaded (no such file); the text is "
             "in the built-in font\n"
-            "brinelume: sound " + dir + "/sounds/fishtank_bubbles.mp3 could not be opened; it stays silent\n"
-            "brinelume: sound " + dir + "/sounds/large_bubble.mp3 could not be opened; it stays silent\n"
+            "brinelume: sound " + dir + "/sounds/fishtank_bubbles.mp3 could not be opened (no such file); it stays silent\n"
+            "brinelume: sound " + dir + "/sounds/large_bubble.mp3 could not be opened (no such file); it stays silent\n"
             "brinelume: picture " + dir + "/images/fish/night/vesk_night_" + t.pic_night_text +
             ".jpg could not be loaded (no such file); frame 1 asks whether to go on without it\n"
             "brinelume: picture " + dir + "/images/fish/day/vesk_day_" + t.pic_day_text +

@@ -29,7 +29,7 @@ expect_end_within 5 "No at the prompt"
 
 # Exactly once each, in this order; the prompt follows the picture's line.
 font="brinelume: font $assets/fonts/Ac437_Kaypro2K_G.ttf could not be loaded (not a font file); the text is in the built-in font"
-sound="brinelume: sound $assets/sounds/large_bubble.mp3 could not be opened; it stays silent"
+sound="brinelume: sound $assets/sounds/large_bubble.mp3 could not be opened (empty); it stays silent"
 picture="^brinelume: picture $assets/images/.*\.jpg could not be loaded (.*); frame 1 asks whether to go on without it$"
 [ "$(grep -cxF "$font" "$work/tank.err")" = 1 ] || fail "the font is not named once"
 [ "$(grep -cxF "$sound" "$work/tank.err")" = 1 ] || fail "the empty sound is not named once"
