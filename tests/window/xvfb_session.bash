@@ -152,7 +152,15 @@ wait_for_line() {
   fail "no $what"
 }
 
+# xwd walks the window tree, and fails where a window goes while it does
+# (a window manager's frames come and go as the tank's window settles):
+# then it looks again.
 screenshot() {
+  local _
+  for _ in 1 2 3; do
+    xwd -root -silent 2>/dev/null | convert xwd:- "png:$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
   xwd -root -silent | convert xwd:- "png:$1"
 }
 

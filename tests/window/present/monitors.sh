@@ -66,19 +66,16 @@ panel_shows() {
   awk -v m="$share" 'BEGIN { exit !(m > 0) }'
 }
 
-# The pointer over the middle of each monitor shows no cursor.
+# No cursor shows at the pointer, which the test put there before the tank
+# started: any movement of the pointer ends the tank.
 expect_cursor_hidden() {
-  local place _
-  for place in "960 540" "2560 360"; do
-    # shellcheck disable=SC2086 # x and y
-    xdotool mousemove $place
-    for _ in $(seq 30); do
-      [ "$("$cursor_probe_bin")" = hidden ] && break
-      sleep 0.1
-    done
-    [ "$("$cursor_probe_bin")" = hidden ] || fail "$1: the cursor shows at $place"
+  local _
+  for _ in $(seq 30); do
+    [ "$("$cursor_probe_bin")" = hidden ] && break
+    sleep 0.1
   done
-  echo "ok: $1: the cursor is hidden over both monitors"
+  [ "$("$cursor_probe_bin")" = hidden ] || fail "the cursor shows over the tank on $1"
+  echo "ok: the cursor is hidden over the tank on $1"
 }
 
 for path in gl shared_memory put_image; do
@@ -129,11 +126,13 @@ done
 
 # The tank itself: its window over both monitors, a backdrop to every edge
 # of each, no panel over it, no cursor, and a key ends it.
+xdotool mousemove 2560 360
 : >"$work/tank.out"
 : >"$work/tank.err"
 start_tank "$tank_program"
 wait_for_frames 20
-geometry=$(xwininfo -name brinelume | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 }
+tank_running || fail "the tank ended by itself"
+geometry=$( (xwininfo -name brinelume || true) | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 }
   /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print w "x" h "+" x "+" y }')
 [ "$geometry" = "3200x1080+0+0" ] || fail "the tank's window is $geometry, not the whole screen"
 screenshot "$work/tank.png"
@@ -145,7 +144,8 @@ awk -v m="$(brightness "$work/tank.png" 1280x360+1920+720)" 'BEGIN { exit !(m ==
   fail "the screen below the second monitor is not black"
 panel_shows "$work/tank.png" && fail "the panel shows over the tank"
 echo "ok: the tank covers both monitors, and nothing shows over it"
-expect_cursor_hidden "the tank"
+[ -n "${BRINELUME_KEEP_SCREENSHOT:-}" ] && cp "$work/tank.png" "$BRINELUME_KEEP_SCREENSHOT/monitors_${manager}_tank.png"
+expect_cursor_hidden "the second monitor"
 
 # A window that takes the focus: openbox then lowers the full-screen tank
 # below the panel, which the tank answers by asking to be above others.
@@ -166,10 +166,18 @@ if [ "$manager" = openbox ]; then
   done
   kill "$popup"
   wait "$popup" 2>/dev/null || true
+  tank_running || fail "the tank ended while another window had the focus"
   [ -n "$covered" ] || fail "the panel shows over the tank once another window has the focus"
   echo "ok: the panel stays under the tank while another window has the focus"
   sleep 0.5
 fi
-[ -n "${BRINELUME_KEEP_SCREENSHOT:-}" ] && cp "$work/tank.png" "$BRINELUME_KEEP_SCREENSHOT/monitors_${manager}_tank.png"
 xdotool key a
 expect_end_within 5 "key a"
+
+# Once more with the pointer on the first monitor, for its cursor.
+xdotool mousemove 960 540
+start_tank "$tank_program"
+expect_cursor_hidden "the first monitor"
+kill "$tank_pid"
+wait "$tank_pid" 2>/dev/null || true
+tank_pid=

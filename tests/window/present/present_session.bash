@@ -4,6 +4,12 @@
 # The whole screen as a binary PPM, or the part of it that shot_crop
 # names (WxH+X+Y) where a test sets it.
 shoot_ppm() {
+  local _
+  for _ in 1 2 3; do  # as screenshot does, when a window goes while xwd looks
+    xwd -root -silent 2>/dev/null | convert xwd:- ${shot_crop:+-crop "$shot_crop" +repage} "ppm:$1" 2>/dev/null &&
+      return 0
+    sleep 0.1
+  done
   xwd -root -silent | convert xwd:- ${shot_crop:+-crop "$shot_crop" +repage} "ppm:$1"
 }
 
