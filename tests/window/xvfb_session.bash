@@ -56,8 +56,9 @@ fail() {
 }
 
 # A display number nobody uses; Xvfb refuses a taken one, so try the next.
-# The server says when it is ready (-displayfd), so that no client of the
-# test's own comes and goes before the program under test.
+# The server says when it is ready (-displayfd), so that on a server that
+# resets no client of the test's own comes and goes before the program
+# under test.
 start_xvfb() {
   local n
   for n in $(seq 90 140); do
@@ -68,7 +69,9 @@ start_xvfb() {
       -displayfd 3 3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
-      if [ "$(cat "$work/xvfb.ready")" = "$n" ]; then
+      # A server that does not reset may be asked over a connection too.
+      if [ "$(cat "$work/xvfb.ready")" = "$n" ] &&
+        { [ -z "$xvfb_noreset" ] || DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; }; then
         export DISPLAY=":$n"
         return 0
       fi
