@@ -90,7 +90,8 @@ class Platform {
   f32 event_movement_y() { return backend_.event_movement_y(); }
 
   // A path below the asset folder, written with backslashes as the tank
-  // names it ("fonts\\x.ttf"), in the host's form.
+  // names it ("fonts\\x.ttf"), in the host's form (on Windows the folder's
+  // separators too).
   std::string asset_path(std::string_view relative) const;
   const std::string& asset_dir() const { return asset_dir_; }
 
