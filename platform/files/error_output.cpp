@@ -21,6 +21,7 @@ namespace {
 HANDLE console = INVALID_HANDLE_VALUE;  // where the text goes
 HANDLE pipe_out = nullptr;              // the pipe's end the thread reads
 HANDLE copier = nullptr;                // the thread
+int error_fd = -1;                      // the descriptor of the C library's stderr
 
 bool usable(HANDLE handle) { return handle && handle != INVALID_HANDLE_VALUE; }
 
@@ -89,16 +90,26 @@ void open_error_output() {
   HANDLE pipe_in = nullptr;
   if (!CreatePipe(&pipe_out, &pipe_in, nullptr, 0)) return;
   const int pipe_fd = _open_osfhandle(reinterpret_cast<intptr_t>(pipe_in), _O_WRONLY | _O_TEXT);
-  // A program with no standard error has no stream on descriptor 2 yet.
-  if (_fileno(stderr) != 2) std::freopen("NUL", "w", stderr);
-  if (pipe_fd < 0 || _dup2(pipe_fd, 2) != 0) {
-    if (pipe_fd >= 0) _close(pipe_fd); else CloseHandle(pipe_in);
+  if (pipe_fd < 0) {
+    CloseHandle(pipe_in);
     CloseHandle(pipe_out);
     pipe_out = nullptr;
     return;
   }
-  _close(pipe_fd);
-  SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(2)));
+  // A program started with no standard error may have a stderr on no
+  // descriptor: reopened, it gets one, which then becomes the pipe.
+  error_fd = _fileno(stderr);
+  if (error_fd < 0 && std::freopen("NUL", "w", stderr)) error_fd = _fileno(stderr);
+  if (error_fd >= 0) {
+    _dup2(pipe_fd, error_fd);
+    _close(pipe_fd);
+  } else {
+    // msvcrt.dll as wine has it refuses to reopen such a stream; the
+    // stream is given the pipe's descriptor itself.
+    stderr->_file = pipe_fd;
+    error_fd = pipe_fd;
+  }
+  SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(error_fd)));
   std::setvbuf(stderr, nullptr, _IONBF, 0);
   copier = CreateThread(nullptr, 0, copy_to_console, nullptr, 0, nullptr);
   std::atexit(close_error_output);
@@ -107,16 +118,16 @@ void open_error_output() {
 void close_error_output() {
   if (!copier) return;
   std::fflush(stderr);
-  // Descriptor 2 on the console itself: the pipe's last writer closes, and
-  // the thread writes out what it holds and ends.
+  // stderr on the console itself: the pipe's last writer closes, and the
+  // thread writes out what it holds and ends.
   HANDLE own = nullptr;
   DuplicateHandle(GetCurrentProcess(), console, GetCurrentProcess(), &own, 0, FALSE, DUPLICATE_SAME_ACCESS);
   const int console_fd = own ? _open_osfhandle(reinterpret_cast<intptr_t>(own), _O_WRONLY | _O_TEXT) : -1;
   if (console_fd >= 0) {
-    _dup2(console_fd, 2);
+    _dup2(console_fd, error_fd);
     _close(console_fd);
   } else {
-    _close(2);
+    _close(error_fd);
   }
   SetStdHandle(STD_ERROR_HANDLE, console);
   WaitForSingleObject(copier, 5000);
