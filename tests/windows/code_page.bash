@@ -2,8 +2,9 @@
 # their own for one system code page. Wine takes the code page from the
 # locale; a locale the machine lacks is compiled into the cache folder. The
 # prefix is made once (wineboot) and kept in the cache folder for every row
-# and every later run; the system files it shares with the prefixes of the
-# other code pages are hard links, so that each one costs a few megabytes.
+# and every later run; the programs, libraries and fonts of the system it
+# shares with the prefixes of the other code pages are hard links, so that
+# each one costs a few megabytes.
 #   code_page_prefix CACHE CODE_PAGE LOCALE     (1251 ru_RU)
 code_page_prefix() {
   local cache code_page=$2 language=$3
@@ -20,16 +21,17 @@ code_page_prefix() {
   fi
   export LANG=$locale LC_ALL=$locale
   export WINEPREFIX=$cache/cp$code_page WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # One prefix made at a time, so that only whole files are linked.
   (
     flock 9
     if [ ! -f "$WINEPREFIX/made" ]; then
       rm -rf "$WINEPREFIX"
       wineboot -i >/dev/null 2>&1
       wineserver -w
-      hardlink -c -q "$cache"/cp*/drive_c/windows/system32 >/dev/null
       touch "$WINEPREFIX/made"
+      hardlink -c -q -i '\.(dll|exe|sys|drv|ocx|cpl|acm|ax|tlb|nls|ttf|fon)$' "$cache"/cp*/drive_c >/dev/null
     fi
-  ) 9>"$cache/cp$code_page.lock"
+  ) 9>"$cache/prefixes.lock"
   local acp
   acp=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
     tr -d '\r' | awk '$1 == "ACP" { print $3 }')
