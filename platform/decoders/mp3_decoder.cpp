@@ -187,11 +187,13 @@ bool decode_mp3(std::span<const unsigned char> bytes, SampleSink& sink) {
   return decode(source, sink);
 }
 
-bool decode_mp3_file(const std::string& path, SampleSink& sink) {
-  std::optional<AssetFile> file = AssetFile::open(path);
+bool decode_mp3_file(const std::string& path, SampleSink& sink, std::string* why) {
+  std::optional<AssetFile> file = AssetFile::open(path, why);
   if (!file) return false;
   FileSource source(*file);
-  return decode(source, sink);
+  if (decode(source, sink)) return true;
+  if (why) *why = no_mpeg_audio;
+  return false;
 }
 
 }  // namespace brinelume

@@ -64,7 +64,11 @@ class FrameCounter : public SampleSink {
 bool decode_mp3(std::span<const unsigned char> bytes, SampleSink& sink);
 // The same from a file. Only a regular file no larger than
 // max_asset_file_bytes is read (platform/files/asset_file.h), and only as
-// far as the limits above go.
-bool decode_mp3_file(const std::string& path, SampleSink& sink);
+// far as the limits above go. `why`, when given, receives the reason for no
+// sound: the file's ("no such file", "not a regular file", "empty",
+// "larger than 256 MB", "cannot be read") where the file is the cause, else
+// no_mpeg_audio.
+bool decode_mp3_file(const std::string& path, SampleSink& sink, std::string* why = nullptr);
+inline constexpr const char* no_mpeg_audio = "no MPEG audio in a readable file";
 
 }  // namespace brinelume

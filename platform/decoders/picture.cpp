@@ -5,16 +5,22 @@
 // under a picture's name would block the tank), no larger than
 // max_asset_file_bytes; libjpeg reads it as it goes. The header is read
 // first: a picture of more than max_picture_pixels is refused before any
-// pixel is decoded. libjpeg's working memory is bounded, and so is the
-// number of scans of a progressive picture. libjpeg reports every error and
-// every warning through the handlers below, which never print and never end
-// the process: the decode is abandoned and the picture counts as missing.
+// pixel is decoded, and so is an arithmetic-coded one, whose decoding steps
+// no header bounds (a file of a few megabytes can ask for billions). Each
+// scan's header is weighed before its data is decoded: the coefficients of
+// all scans so far (max_picture_coefficients) and their number. libjpeg's
+// working memory is bounded too. Every limit is a figure of the file alone,
+// so a picture is accepted or refused alike on every machine. libjpeg
+// reports every error and every warning through the handlers below, which
+// never print and never end the process: the decode is abandoned and the
+// picture counts as missing.
 //
 // The pixels are pinned: the accurate integer inverse DCT and the smooth
 // ("fancy") upsampling, whose accelerated and plain C forms give the same
 // pixels, so that every build decodes a file to the same surface.
 #include "platform/decoders/picture.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -72,12 +78,66 @@ void on_message(j_common_ptr cinfo, int level) {
   if (level < 0) abandon_decode(cinfo);
 }
 
+// The scans weighed so far.
+struct ScanWork {
+  jpeg_progress_mgr manager;  // first, so that cinfo->progress points at the whole struct
+  int scans = 0;
+  uint64_t coefficients = 0;
+};
+
+// The coefficients the current scan decodes: the blocks it covers, whole
+// MCUs when it interleaves components, times the coefficients of its band.
+uint64_t scan_coefficients(const jpeg_decompress_struct& cinfo) {
+  int max_h = 1, max_v = 1;
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    max_h = std::max(max_h, cinfo.comp_info[c].h_samp_factor);
+    max_v = std::max(max_v, cinfo.comp_info[c].v_samp_factor);
+  }
+  const auto blocks = [](uint64_t pixels, int factor, int most) {
+    const uint64_t span = uint64_t{DCTSIZE} * static_cast<uint64_t>(most);
+    return (pixels * static_cast<uint64_t>(factor) + span - 1) / span;
+  };
+  const uint64_t mcu_columns = blocks(cinfo.image_width, 1, max_h), mcu_rows = blocks(cinfo.image_height, 1, max_v);
+  // A band that ends before it starts is libjpeg's to refuse.
+  const int width = cinfo.progressive_mode ? cinfo.Se - cinfo.Ss + 1 : DCTSIZE2;
+  const uint64_t band = static_cast<uint64_t>(std::max(width, 0));
+  uint64_t covered = 0;
+  for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+    const jpeg_component_info& component = *cinfo.cur_comp_info[i];
+    const uint64_t h = static_cast<uint64_t>(component.h_samp_factor), v = static_cast<uint64_t>(component.v_samp_factor);
+    covered += cinfo.comps_in_scan == 1
+                   ? blocks(cinfo.image_width, component.h_samp_factor, max_h) *
+                         blocks(cinfo.image_height, component.v_samp_factor, max_v)
+                   : mcu_columns * h * mcu_rows * v;
+  }
+  return covered * band;
+}
+
+// Weighs the current scan once, before its data is decoded; a refusal when
+// it takes the picture past a limit, else nullptr.
+const char* weigh_scan(const jpeg_decompress_struct& cinfo, ScanWork& work, char (&refusal)[JMSG_LENGTH_MAX]) {
+  if (cinfo.input_scan_number <= work.scans) return nullptr;
+  work.scans = cinfo.input_scan_number;
+  if (work.scans > max_picture_scans) {
+    std::snprintf(refusal, sizeof refusal, "more than %d scans", max_picture_scans);
+    return refusal;
+  }
+  work.coefficients += scan_coefficients(cinfo);
+  if (work.coefficients > max_picture_coefficients) {
+    std::snprintf(refusal, sizeof refusal, "its scans decode more than %llu coefficients",
+                  static_cast<unsigned long long>(max_picture_coefficients));
+    return refusal;
+  }
+  return nullptr;
+}
+
+// Called by libjpeg before each step of its input, so a new scan is seen
+// as soon as its header is read.
 void on_progress(j_common_ptr cinfo) {
-  const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
-  if (decompress->input_scan_number <= max_picture_scans) return;
   auto* errors = reinterpret_cast<JpegErrors*>(cinfo->err);
-  std::snprintf(errors->message, sizeof errors->message, "more than %d scans", max_picture_scans);
-  std::longjmp(errors->abandon, 1);
+  if (weigh_scan(*reinterpret_cast<j_decompress_ptr>(cinfo), *reinterpret_cast<ScanWork*>(cinfo->progress),
+                 errors->message))
+    std::longjmp(errors->abandon, 1);
 }
 
 // Everything libjpeg touches is plain C data, set up before the jump point:
@@ -85,7 +145,7 @@ void on_progress(j_common_ptr cinfo) {
 struct JpegJob {
   jpeg_decompress_struct cinfo;
   JpegErrors errors;
-  jpeg_progress_mgr progress;
+  ScanWork work;
   std::FILE* file;                  // read from the file when set, else from `bytes`
   std::span<const uint8_t> bytes;
   std::optional<PictureFit> fit;
@@ -114,6 +174,11 @@ bool run_jpeg_job(JpegJob& job) {
                   cinfo.image_width, cinfo.image_height, static_cast<unsigned long long>(max_picture_pixels));
     return false;
   }
+  if (cinfo.arith_code) {
+    std::snprintf(job.refusal, sizeof job.refusal, "arithmetic-coded");
+    return false;
+  }
+  if (weigh_scan(cinfo, job.work, job.errors.message)) return false;
   cinfo.out_color_space = JCS_EXT_BGRA;
   cinfo.dct_method = JDCT_ISLOW;
   cinfo.do_fancy_upsampling = TRUE;
@@ -165,8 +230,8 @@ std::unique_ptr<Surface> decode(JpegJob& job, std::string* why) {
   job.errors.manager.emit_message = on_message;
   jpeg_create_decompress(&job.cinfo);
   job.cinfo.mem->max_memory_to_use = max_jpeg_work_bytes;
-  job.progress.progress_monitor = on_progress;
-  job.cinfo.progress = &job.progress;
+  job.work.manager.progress_monitor = on_progress;
+  job.cinfo.progress = &job.work.manager;
   const bool decoded = run_jpeg_job(job);
   jpeg_destroy_decompress(&job.cinfo);
   if (decoded) return picture;

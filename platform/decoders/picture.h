@@ -19,6 +19,14 @@ inline constexpr uint64_t max_picture_pixels = uint64_t{1} << 25;
 // A progressive JPEG is decoded pass by pass over the whole picture; real
 // ones have about ten scans, a damaged one can chain thousands of tiny ones.
 inline constexpr int max_picture_scans = 100;
+// The decoding work of a picture, read from its scan headers before each
+// scan's data: every scan counts the blocks it covers times the
+// coefficients of its band (64 in a sequential scan). The figure bounds the
+// time nine backdrops take at start-up: a grey baseline picture at the pixel
+// limit, a 4:2:0 colour one of 22 million pixels, a 4:4:4 one of 11 million,
+// and a progressive 4:2:0 one with the usual ten scans of 8 million (a 4K
+// screen's) stay within it.
+inline constexpr uint64_t max_picture_coefficients = uint64_t{1} << 25;
 
 // The size of the surface a picture is only ever stretched over.
 struct PictureFit {
@@ -27,8 +35,9 @@ struct PictureFit {
 };
 
 // A JPEG file's pixels, opaque 0xFFRRGGBB; nullptr when the file is missing,
-// unreadable, larger than max_asset_file_bytes, not a JPEG, or damaged in
-// any way the decoder notices (libjpeg's warnings count as damage too).
+// unreadable, larger than max_asset_file_bytes, not a JPEG, arithmetic-coded,
+// beyond the limits above, or damaged in any way the decoder notices
+// (libjpeg's warnings count as damage too).
 // `why`, when given, receives a short reason for the refusal.
 //
 // With a fit, a picture wider (or higher) than the fit keeps only the

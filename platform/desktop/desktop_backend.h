@@ -42,7 +42,7 @@ class DesktopBackend : public Backend {
   f32 event_movement_x() final { return queued_.movement_x(); }
   f32 event_movement_y() final { return queued_.movement_y(); }
 
-  int32_t open_sound(const std::string& path) final { return sound_.open_sound(path); }
+  int32_t open_sound(const std::string& path, std::string* why = nullptr) final { return sound_.open_sound(path, why); }
   void set_sound_volume(int32_t handle, f32 volume) final { sound_.set_volume(handle, volume); }
   void loop_sound(int32_t handle) final { sound_.loop(handle); }
   void close_sound(int32_t handle) final { sound_.close(handle); }

@@ -56,8 +56,9 @@ class Backend {
   virtual f32 event_movement_x() = 0;
   virtual f32 event_movement_y() = 0;
 
-  // Sound; handles above 0 name open sounds, every call on 0 or less does nothing.
-  virtual int32_t open_sound(const std::string& path) = 0;
+  // Sound; handles above 0 name open sounds, every call on 0 or less does
+  // nothing. A failed open gives 0 and, in `why` when given, its reason.
+  virtual int32_t open_sound(const std::string& path, std::string* why = nullptr) = 0;
   virtual void set_sound_volume(int32_t handle, f32 volume) = 0;
   virtual void loop_sound(int32_t handle) = 0;
   virtual void close_sound(int32_t handle) = 0;

@@ -93,10 +93,10 @@ int32_t Platform::add_font(std::unique_ptr<Font> font) {
   return static_cast<int32_t>(fonts_.size());
 }
 
-// The backend gives no reason yet; a failed open is recorded without one.
 int32_t Platform::open_sound(const std::string& path) {
-  const int32_t handle = backend_.open_sound(path);
-  if (handle <= 0) asset_failures_.push_back({AssetFailure::Kind::sound, path, {}});
+  std::string why;
+  const int32_t handle = backend_.open_sound(path, &why);
+  if (handle <= 0) asset_failures_.push_back({AssetFailure::Kind::sound, path, why});
   return handle;
 }
 

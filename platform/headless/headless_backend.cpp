@@ -127,9 +127,9 @@ bool HeadlessBackend::next_mouse_event() {
   return true;
 }
 
-int32_t HeadlessBackend::open_sound(const std::string& path) {
+int32_t HeadlessBackend::open_sound(const std::string& path, std::string* why) {
   FrameCounter counter;
-  if (!decode_mp3_file(path, counter)) return 0;
+  if (!decode_mp3_file(path, counter, why)) return 0;
   const int32_t handle = next_sound_++;
   SoundState& state = sounds_[handle];
   state.path = path;

@@ -80,7 +80,7 @@ class HeadlessBackend : public Backend {
   bool next_mouse_event() override;
   f32 event_movement_x() override { return current_dx_; }
   f32 event_movement_y() override { return current_dy_; }
-  int32_t open_sound(const std::string& path) override;
+  int32_t open_sound(const std::string& path, std::string* why = nullptr) override;
   void set_sound_volume(int32_t handle, f32 volume) override;
   void loop_sound(int32_t handle) override;
   void close_sound(int32_t handle) override;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/decoders/mp3_decoder.h"
 
@@ -164,15 +165,20 @@ SoundMixer::Sound* SoundMixer::find(int32_t handle) {
   return it == sounds_.end() ? nullptr : &it->second;
 }
 
-int32_t SoundMixer::open_sound(const std::string& path) {
-  if (!open_device()) return 0;
+int32_t SoundMixer::open_sound(const std::string& path, std::string* why) {
+  const auto refuse = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return 0;
+  };
+  if (!open_device()) return refuse("no sound output");
   std::vector<unsigned char> samples;
   MixerFormatSink sink(format_, output_channels_, rate_, samples);
-  const bool decoded = decode_mp3_file(path, sink);
+  std::string reason;
+  const bool decoded = decode_mp3_file(path, sink, &reason);
   sink.finish();
   if (!decoded) {
-    std::fprintf(stderr, "brinelume: cannot open sound %s: no MPEG audio in a readable file\n", path.c_str());
-    return 0;
+    std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), reason.c_str());
+    return refuse(reason);
   }
   // A sound of a few samples may resample to none; one frame of silence
   // keeps the handle the decoder promised, and the mixer never loops an
@@ -181,7 +187,7 @@ int32_t SoundMixer::open_sound(const std::string& path) {
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
   if (!chunk) {
     std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), Mix_GetError());
-    return 0;
+    return refuse(Mix_GetError());
   }
   const int32_t handle = next_handle_++;
   // Channels are never reused, so a channel belongs to one sound.

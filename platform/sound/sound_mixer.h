@@ -34,7 +34,8 @@ class SoundMixer {
   SoundMixer& operator=(const SoundMixer&) = delete;
   ~SoundMixer() { shut_down(); }
 
-  int32_t open_sound(const std::string& path);
+  // 0 when the device or the file fails, with the reason in `why` when given.
+  int32_t open_sound(const std::string& path, std::string* why = nullptr);
   void set_volume(int32_t handle, f32 volume);
   void loop(int32_t handle);
   void close(int32_t handle);

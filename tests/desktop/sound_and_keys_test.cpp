@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/asset_limits.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/x11/x_input.h"
 #include "platform/decoders/mp3_decoder.h"
@@ -219,7 +220,9 @@ TEST_F(SoundMixerTest, KeepsTheFirstMinutesInTheMixersFormat) {
 }
 
 // The headless backend gives a handle above 0 for exactly the files the
-// mixer plays, damaged ones included.
+// mixer plays, damaged ones included, and the same reason for the others:
+// a file that is missing, a folder, empty or over the size limit is never
+// decoded.
 TEST_F(SoundMixerTest, HeadlessBackendDecidesAsTheMixer) {
   const std::string frames = test::silent_mp3(3);
   std::vector<std::pair<std::string, std::string>> files = {
@@ -239,16 +242,29 @@ TEST_F(SoundMixerTest, HeadlessBackendDecidesAsTheMixer) {
   };
   for (std::size_t length = 4; length <= 11; ++length)
     files.emplace_back("cut_" + std::to_string(length) + ".mp3", frames.substr(0, length));
+  std::vector<std::string> paths;
+  for (const auto& [name, bytes] : files) paths.push_back(write(name, bytes));
+  const std::filesystem::path over = dir_ / "over_the_limit.mp3";
+  std::ofstream(over).close();
+  std::filesystem::resize_file(over, max_asset_file_bytes + 1);  // sparse: nothing is written
+  std::filesystem::create_directory(dir_ / "folder.mp3");
+  for (const std::filesystem::path& file : {over, dir_ / "folder.mp3", dir_ / "absent.mp3"})
+    paths.push_back(file.string());
+  paths.push_back(write("empty.mp3", ""));
   SoundMixer mixer;
   HeadlessBackend headless;
   int plays = 0;
-  for (const auto& [name, bytes] : files) {
-    const std::string path = write(name, bytes);
-    const bool real = mixer.open_sound(path) > 0;
-    EXPECT_EQ(headless.open_sound(path) > 0, real) << name;
+  for (const std::string& path : paths) {
+    std::string real_why, headless_why;
+    const bool real = mixer.open_sound(path, &real_why) > 0;
+    EXPECT_EQ(headless.open_sound(path, &headless_why) > 0, real) << path;
+    EXPECT_EQ(headless_why, real_why) << path;
     plays += real;
   }
   EXPECT_EQ(plays, 7);
+  std::string why;
+  EXPECT_EQ(mixer.open_sound(over.string(), &why), 0);
+  EXPECT_EQ(why, "larger than 256 MB");
 }
 
 TEST(KeyText, ModifiersAndLocksAloneGiveNothingOtherKeysGiveText) {

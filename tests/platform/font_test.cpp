@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -98,6 +99,36 @@ TEST(LoadTrueTypeFont, FromBytesAsFromTheFile) {
   EXPECT_EQ(a.width, b.width);
   EXPECT_EQ(a.height, b.height);
   EXPECT_EQ(a.coverage, b.coverage);
+}
+
+// The file is read whole at the load: cut, emptied or overwritten in place
+// with another font afterwards, before a single glyph has been drawn, it
+// changes none of the glyphs the font draws.
+TEST(LoadTrueTypeFont, AFileChangedAfterTheLoadChangesNothing) {
+  struct Change {
+    const char* name;
+    void (*change)(const std::string& path);
+  };
+  const Change changes[] = {
+      {"cut", [](const std::string& path) { std::filesystem::resize_file(path, 4096); }},
+      {"emptied", [](const std::string& path) { std::filesystem::resize_file(path, 0); }},
+      {"overwritten_in_place", [](const std::string& path) { std::ofstream(path, std::ios::binary) << slurp(sans_path); }},
+  };
+  std::string every_byte(256, '\0');
+  for (int i = 0; i < 256; ++i) every_byte[static_cast<size_t>(i)] = static_cast<char>(i);
+  const TextMask expected = load_truetype_font(mono_path, 24)->render(every_byte);
+  const std::string copy = testing::TempDir() + "brinelume_changed_font.ttf";
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::copy_file(mono_path, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::unique_ptr<Font> font = load_truetype_font(copy, 24);
+    ASSERT_NE(font, nullptr);
+    c.change(copy);
+    const TextMask drawn = font->render(every_byte);
+    EXPECT_EQ(drawn.width, expected.width);
+    EXPECT_EQ(drawn.coverage, expected.coverage);
+  }
+  std::remove(copy.c_str());
 }
 
 // A damaged units-per-em of 23 instead of 2048 makes each line about ninety

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/asset_limits.h"
 #include "platform/headless/headless_backend.h"
 #include "sound_fixtures.h"
 
@@ -201,6 +202,27 @@ TEST_F(Sounds, OnlyAFileThatDecodesGetsAHandle) {
   EXPECT_TRUE(state->open);
   EXPECT_FALSE(state->looping);
   EXPECT_EQ(state->volume, 1.0f);
+}
+
+// A sound that does not open says why: the file's own reason where the
+// file is the cause, else that it holds no MPEG audio.
+TEST_F(Sounds, AFailedOpenSaysWhy) {
+  const fs::path over = dir_ / "over_the_limit.mp3";
+  std::ofstream(over).close();
+  fs::resize_file(over, max_asset_file_bytes + 1);  // sparse: nothing is written
+  const std::pair<std::string, const char*> cases[] = {
+      {file("missing.mp3"), "no such file"},
+      {dir_.string(), "not a regular file"},
+      {file("empty.mp3"), "empty"},
+      {over.string(), "larger than 256 MB"},
+      {file("notes.mp3"), "no MPEG audio in a readable file"},
+      {file("bubble.wav"), "no MPEG audio in a readable file"},
+  };
+  for (const auto& [path, reason] : cases) {
+    std::string why;
+    EXPECT_EQ(backend_.open_sound(path, &why), 0) << path;
+    EXPECT_EQ(why, reason) << path;
+  }
 }
 
 TEST_F(Sounds, DemoAssetSoundsDecode) {

@@ -63,7 +63,6 @@ const Kind kinds[] = {
     {"baseline_440", {.quality = 90, .luma_h = 1, .luma_v = 2}},
     {"grey", {.quality = 90, .grey = true}},
     {"progressive_420", {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true}},
-    {"arithmetic", {.quality = 90, .luma_h = 2, .luma_v = 2, .arithmetic = true}},
     {"restart_every_row", {.quality = 90, .luma_h = 2, .luma_v = 2, .restart_rows = 1}},
     // 64 scans: within the limit.
     {"grey_scan_per_coefficient", {.grey = true, .scan_per_coefficient = true}},
@@ -126,10 +125,11 @@ TEST(Picture, FitKeepsWhatTheStretchShowsAndNoMore) {
 }
 
 // The largest picture the limits allow, progressive and subsampled as most
-// progressive JPEGs are, decodes within libjpeg's memory bound.
-TEST(Picture, ProgressivePictureAtThePixelLimitDecodes) {
+// progressive JPEGs are: libjpeg's usual ten scans over 4096 x 2048 pixels
+// decode 33423360 coefficients, just within the bound.
+TEST(Picture, ProgressivePictureAtTheWorkBoundDecodes) {
   const std::string bytes =
-      test::flat_jpeg_bytes(8192, 4096, 0xFF808080u, {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true});
+      test::flat_jpeg_bytes(4096, 2048, 0xFF808080u, {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true});
   const std::unique_ptr<Surface> expected_colour = test::reference_jpeg_decode(
       test::flat_jpeg_bytes(16, 16, 0xFF808080u, {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true}));
   std::string why;
@@ -139,6 +139,58 @@ TEST(Picture, ProgressivePictureAtThePixelLimitDecodes) {
   EXPECT_EQ(kept->height(), 1080);
   EXPECT_EQ(kept->pixel(0, 0), expected_colour->pixel(0, 0));
   EXPECT_EQ(kept->pixel(1899, 1079), expected_colour->pixel(0, 0));
+}
+
+// Pictures that are slow to decode, as a file made from its coefficients
+// makes them: arithmetic coding is refused whatever its size, and the
+// coefficients a picture's scans decode are bounded, counted scan by scan
+// from their headers. On each side of the bound: a 4:4:4 picture in one
+// scan (3 x 64 coefficients a block of pixels), and 44 scans of every bit
+// on its own (11 x 3 for the DC, then 11 x 63 for each component's AC
+// band: 2112 a block), 1008 x 1008 pixels being 126 x 126 blocks.
+TEST(Picture, WorkIsBoundedByTheFileAlone) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* refusal;  // nullptr: decodes as libjpeg decodes it
+  };
+  const char* over = "its scans decode more than 33554432 coefficients";
+  const test::JpegKind bit_scans{.progressive = true, .scan_per_bit = true};
+  const Case cases[] = {
+      {"arithmetic_sequential_large_coefficients", test::coefficient_jpeg_bytes(64, 48, 1023, {.arithmetic = true}),
+       "arithmetic-coded"},
+      {"arithmetic_progressive_44_scans",
+       test::coefficient_jpeg_bytes(64, 48, 1023, {.progressive = true, .scan_per_bit = true, .arithmetic = true}),
+       "arithmetic-coded"},
+      {"arithmetic_small", test::jpeg_bytes(test_picture(), {.quality = 90, .luma_h = 2, .luma_v = 2, .arithmetic = true}),
+       "arithmetic-coded"},
+      {"one_scan_at_the_bound", test::flat_jpeg_bytes(4096, 2728, 0xFF2060A0u), nullptr},  // 33521664
+      {"one_scan_a_block_row_over", test::flat_jpeg_bytes(4096, 2736, 0xFF2060A0u), over},  // 33619968
+      {"44_scans_at_the_bound", test::coefficient_jpeg_bytes(1008, 1008, 1023, bit_scans), nullptr},  // 33530112
+      {"44_scans_a_block_column_over", test::coefficient_jpeg_bytes(1016, 1008, 1023, bit_scans), over},
+      // libjpeg's usual ten scans at the pixel limit: 133693440.
+      {"progressive_420_at_the_pixel_limit",
+       test::flat_jpeg_bytes(8192, 4096, 0xFF808080u, {.quality = 90, .luma_h = 2, .luma_v = 2, .progressive = true}),
+       over},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    std::string why;
+    const std::unique_ptr<Surface> decoded = decode(c.bytes, &why);
+    if (c.refusal) {
+      EXPECT_EQ(decoded, nullptr);
+      EXPECT_EQ(why, c.refusal);
+      continue;
+    }
+    ASSERT_NE(decoded, nullptr) << why;
+    const std::unique_ptr<Surface> expected = test::reference_jpeg_decode(c.bytes);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(decoded->width(), expected->width());
+    ASSERT_EQ(decoded->height(), expected->height());
+    EXPECT_EQ(0, std::memcmp(decoded->pixels(), expected->pixels(),
+                             sizeof(uint32_t) * static_cast<size_t>(expected->width()) * expected->height()));
+  }
 }
 
 // djpeg's PPM (or, for a grey picture, PGM) output as opaque pixels.

@@ -381,9 +381,9 @@ TEST_F(RenderTool, TankMissingPictureReportsAndNoEndsTheRun) {
   const std::string day =
       assets.string() + "/images/fish/day/vesk_day_" + kept["pic_day_text"].get<std::string>() + ".jpg";
   EXPECT_EQ(yes.err, "brinelume-render: sound " + assets.string() +
-                         "/sounds/fishtank_bubbles.mp3 could not be opened; it stays silent\n"
+                         "/sounds/fishtank_bubbles.mp3 could not be opened (no such file); it stays silent\n"
                          "brinelume-render: sound " + assets.string() +
-                         "/sounds/large_bubble.mp3 could not be opened; it stays silent\n"
+                         "/sounds/large_bubble.mp3 could not be opened (no such file); it stays silent\n"
                          "brinelume-render: picture " + night +
                          " could not be loaded (no such file); frame 1 asks whether to go on without it\n"
                          "brinelume-render: picture " + day +

@@ -294,10 +294,20 @@ INSTANTIATE_TEST_SUITE_P(
              Outcome::picture_reported},
         Case{"picture_60000x8", Asset::pictures, contents([] { return jpeg_bytes(picture_of_size(60000, 8)); }),
              Outcome::picture_drawn},
-        // The most pixels allowed, in a few hundred bytes, for each of the nine pictures at once.
-        Case{"picture_8192x4096_in_a_few_bytes", Asset::pictures,
-             contents([] { return flat_jpeg_bytes(8192, 4096, 0xFF2060A0u, {.quality = 50, .arithmetic = true}); }),
+        // The most pixels allowed, for each of the nine pictures at once.
+        Case{"picture_8192x4096_grey", Asset::pictures,
+             contents([] { return flat_jpeg_bytes(8192, 4096, 0xFF2060A0u, {.quality = 50, .grey = true}); }),
              Outcome::picture_drawn},
+        // Arithmetic coding, whose decoding steps no header bounds, is refused.
+        Case{"picture_8192x4096_arithmetic_in_a_few_bytes", Asset::pictures,
+             contents([] { return flat_jpeg_bytes(8192, 4096, 0xFF2060A0u, {.quality = 50, .arithmetic = true}); }),
+             Outcome::picture_reported},
+        // Scans that decode more coefficients than the bound, refused as the scan that passes it begins.
+        Case{"picture_44_scans_over_the_work_bound", Asset::pictures,
+             contents([] {
+               return coefficient_jpeg_bytes(1600, 1600, 0, {.progressive = true, .scan_per_bit = true});
+             }),
+             Outcome::picture_reported},
         Case{"picture_directory", Asset::pictures, directory, Outcome::picture_reported},
         Case{"picture_pipe", Asset::pictures, pipe, Outcome::picture_reported},
         Case{"picture_symlink_loop", Asset::pictures, symlink_loop, Outcome::picture_reported},
@@ -322,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"sound_truncated_mp3_frames", Asset::sounds, contents([] { return demo_mp3().substr(0, 1000); }),
              Outcome::sound_plays},
         Case{"sound_directory", Asset::sounds, directory, Outcome::silent},
+        Case{"sound_over_size_limit", Asset::sounds, over_size_limit, Outcome::silent},
         Case{"sound_pipe", Asset::sounds, pipe, Outcome::silent},
         Case{"sound_mode_000", Asset::sounds, mode_000, Outcome::silent, true},
         // An ID3v2 tag is skipped by the size in its header; its title frame,

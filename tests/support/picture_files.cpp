@@ -1,5 +1,6 @@
 #include "picture_files.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -21,36 +22,58 @@ struct Errors {
 [[noreturn]] void jump_out(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1); }
 void quiet(j_common_ptr, int) {}
 
-// The DC of every component, then each AC coefficient of each component in
-// a scan of its own; none unless the kind asks for it.
-std::vector<jpeg_scan_info> single_coefficient_scans(const JpegKind& kind) {
+int components_of(const JpegKind& kind) { return kind.grey ? 1 : kind.cmyk ? 4 : 3; }
+
+// The scan script the kind asks for; none for libjpeg's own.
+std::vector<jpeg_scan_info> scans_of(const JpegKind& kind) {
   std::vector<jpeg_scan_info> scans;
-  if (!kind.scan_per_coefficient) return scans;
-  const int components = kind.grey ? 1 : kind.cmyk ? 4 : 3;
+  const int components = components_of(kind);
   jpeg_scan_info dc{};
   dc.comps_in_scan = components;
   for (int c = 0; c < components; ++c) dc.component_index[c] = c;
-  scans.push_back(dc);
-  for (int c = 0; c < components; ++c)
-    for (int k = 1; k < 64; ++k) {
+  if (kind.scan_per_coefficient) {
+    // The DC of every component, then each AC coefficient of each component alone.
+    scans.push_back(dc);
+    for (int c = 0; c < components; ++c)
+      for (int k = 1; k < 64; ++k) {
+        jpeg_scan_info ac{};
+        ac.comps_in_scan = 1;
+        ac.component_index[0] = c;
+        ac.Ss = ac.Se = k;
+        scans.push_back(ac);
+      }
+  }
+  if (kind.scan_per_bit) {
+    constexpr int top_bit = 10;  // the highest point transform of 8-bit samples
+    const auto bit_by_bit = [&scans](jpeg_scan_info scan) {
+      scan.Al = top_bit;
+      scans.push_back(scan);
+      for (int bit = top_bit; bit > 0; --bit) {
+        scan.Ah = bit;
+        scan.Al = bit - 1;
+        scans.push_back(scan);
+      }
+    };
+    bit_by_bit(dc);
+    for (int c = 0; c < components; ++c) {
       jpeg_scan_info ac{};
       ac.comps_in_scan = 1;
       ac.component_index[0] = c;
-      ac.Ss = ac.Se = k;
-      scans.push_back(ac);
+      ac.Ss = 1;
+      ac.Se = 63;
+      bit_by_bit(ac);
     }
+  }
   return scans;
 }
 
-// `samples` holds the first rows; the rows below repeat them.
-bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSAMPLE>& samples, int width, int height,
-              const JpegKind& kind, const std::vector<jpeg_scan_info>& scans, unsigned char** out,
-              unsigned long* size) {
-  if (setjmp(errors.jump)) return false;
-  jpeg_mem_dest(&cinfo, out, size);
+// Size, components, sampling, coding, restarts and scans as the kind says;
+// `scans` must outlive the compression.
+void set_up(jpeg_compress_struct& cinfo, int width, int height, const JpegKind& kind,
+            const std::vector<jpeg_scan_info>& scans) {
   cinfo.image_width = static_cast<JDIMENSION>(width);
   cinfo.image_height = static_cast<JDIMENSION>(height);
-  cinfo.input_components = kind.grey ? 1 : kind.cmyk ? 4 : 3;
+  cinfo.input_components = components_of(kind);
   cinfo.in_color_space = kind.grey ? JCS_GRAYSCALE : kind.cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, kind.quality, TRUE);
@@ -67,6 +90,15 @@ bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSA
     cinfo.scan_info = scans.data();
     cinfo.num_scans = static_cast<int>(scans.size());
   }
+}
+
+// `samples` holds the first rows; the rows below repeat them.
+bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSAMPLE>& samples, int width, int height,
+              const JpegKind& kind, const std::vector<jpeg_scan_info>& scans, unsigned char** out,
+              unsigned long* size) {
+  if (setjmp(errors.jump)) return false;
+  jpeg_mem_dest(&cinfo, out, size);
+  set_up(cinfo, width, height, kind, scans);
   jpeg_start_compress(&cinfo, TRUE);
   const size_t row_samples = size_t(width) * cinfo.input_components;
   const size_t rows = samples.size() / row_samples;
@@ -74,6 +106,48 @@ bool compress(jpeg_compress_struct& cinfo, Errors& errors, const std::vector<JSA
     JSAMPROW row = const_cast<JSAMPROW>(samples.data() + cinfo.next_scanline % rows * row_samples);
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
+  jpeg_finish_compress(&cinfo);
+  return true;
+}
+
+// Blocks of every component, whole MCUs of them, filled as
+// coefficient_jpeg_bytes says.
+bool compress_coefficients(jpeg_compress_struct& cinfo, Errors& errors, int width, int height, int ac,
+                           const JpegKind& kind, const std::vector<jpeg_scan_info>& scans, unsigned char** out,
+                           unsigned long* size) {
+  if (setjmp(errors.jump)) return false;
+  jpeg_mem_dest(&cinfo, out, size);
+  set_up(cinfo, width, height, kind, scans);
+  unsigned int ones[DCTSIZE2];
+  for (unsigned int& q : ones) q = 1;
+  for (int table = 0; table < 2; ++table) jpeg_add_quant_table(&cinfo, table, ones, 100, TRUE);
+  int max_h = 1, max_v = 1;
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    max_h = std::max(max_h, cinfo.comp_info[c].h_samp_factor);
+    max_v = std::max(max_v, cinfo.comp_info[c].v_samp_factor);
+  }
+  const JDIMENSION mcu_columns = JDIMENSION((width + 8 * max_h - 1) / (8 * max_h));
+  const JDIMENSION mcu_rows = JDIMENSION((height + 8 * max_v - 1) / (8 * max_v));
+  std::vector<jvirt_barray_ptr> arrays;
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    const jpeg_component_info& component = cinfo.comp_info[c];
+    arrays.push_back(cinfo.mem->request_virt_barray(
+        reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, TRUE, mcu_columns * component.h_samp_factor,
+        mcu_rows * component.v_samp_factor, static_cast<JDIMENSION>(component.v_samp_factor)));
+  }
+  cinfo.mem->realize_virt_arrays(reinterpret_cast<j_common_ptr>(&cinfo));
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    const jpeg_component_info& component = cinfo.comp_info[c];
+    const JDIMENSION columns = mcu_columns * component.h_samp_factor, rows = mcu_rows * component.v_samp_factor;
+    for (JDIMENSION y = 0; y < rows; ++y) {
+      JBLOCKARRAY row = cinfo.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&cinfo), arrays[c], y, 1, TRUE);
+      for (JDIMENSION x = 0; x < columns; ++x) {
+        row[0][x][0] = 0;
+        for (int k = 1; k < DCTSIZE2; ++k) row[0][x][k] = static_cast<JCOEF>((x + y + k) % 2 ? ac : -ac);
+      }
+    }
+  }
+  jpeg_write_coefficients(&cinfo, arrays.data());
   jpeg_finish_compress(&cinfo);
   return true;
 }
@@ -128,7 +202,9 @@ std::vector<JSAMPLE> samples_of(const Surface& picture, const JpegKind& kind) {
   return samples;
 }
 
-std::string encode(const std::vector<JSAMPLE>& samples, int width, int height, const JpegKind& kind) {
+// The bytes `write` gives a compressor set up to report errors to us.
+template <typename Write>
+std::string encode_with(Write&& write) {
   jpeg_compress_struct cinfo{};
   Errors errors{};
   cinfo.err = jpeg_std_error(&errors.manager);
@@ -136,11 +212,18 @@ std::string encode(const std::vector<JSAMPLE>& samples, int width, int height, c
   jpeg_create_compress(&cinfo);
   unsigned char* out = nullptr;
   unsigned long size = 0;
-  const bool ok = compress(cinfo, errors, samples, width, height, kind, single_coefficient_scans(kind), &out, &size);
+  const bool ok = write(cinfo, errors, &out, &size);
   jpeg_destroy_compress(&cinfo);
   std::string bytes = ok ? std::string(reinterpret_cast<const char*>(out), size) : std::string();
   std::free(out);
   return bytes;
+}
+
+std::string encode(const std::vector<JSAMPLE>& samples, int width, int height, const JpegKind& kind) {
+  const std::vector<jpeg_scan_info> scans = scans_of(kind);
+  return encode_with([&](jpeg_compress_struct& cinfo, Errors& errors, unsigned char** out, unsigned long* size) {
+    return compress(cinfo, errors, samples, width, height, kind, scans, out, size);
+  });
 }
 
 }  // namespace
@@ -153,6 +236,13 @@ std::string flat_jpeg_bytes(int width, int height, uint32_t colour, const JpegKi
   Surface row(width, 1);
   for (int x = 0; x < width; ++x) row.set_pixel(x, 0, colour);
   return encode(samples_of(row, kind), width, height, kind);
+}
+
+std::string coefficient_jpeg_bytes(int width, int height, int ac, const JpegKind& kind) {
+  const std::vector<jpeg_scan_info> scans = scans_of(kind);
+  return encode_with([&](jpeg_compress_struct& cinfo, Errors& errors, unsigned char** out, unsigned long* size) {
+    return compress_coefficients(cinfo, errors, width, height, ac, kind, scans, out, size);
+  });
 }
 
 std::unique_ptr<Surface> reference_jpeg_decode(const std::string& bytes) {

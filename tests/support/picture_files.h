@@ -19,6 +19,10 @@ struct JpegKind {
   bool cmyk = false;            // four components, Adobe CMYK
   bool progressive = false;     // libjpeg's standard progression
   bool scan_per_coefficient = false;  // progressive: the DC, then each AC coefficient of each component alone
+  // Progressive: every bit on its own, from bit 10 down (successive
+  // approximation to the end): 11 scans of the DC of every component, then
+  // 11 of each component's AC band; 44 scans in colour.
+  bool scan_per_bit = false;
   bool arithmetic = false;
   int restart_rows = 0;
 };
@@ -28,6 +32,11 @@ std::string jpeg_bytes(const Surface& picture, const JpegKind& kind = {});
 // A JPEG of one colour, encoded a row at a time: a picture of any size
 // allowed without a surface of that size.
 std::string flat_jpeg_bytes(int width, int height, uint32_t colour, const JpegKind& kind = {});
+// A JPEG written from its coefficients rather than from pixels
+// (jpeg_write_coefficients), the way a file that is slow to decode is made:
+// every quantiser 1, every DC 0 and every AC coefficient of every block
+// `ac` in size, alternating in sign. The kind's quality is not used.
+std::string coefficient_jpeg_bytes(int width, int height, int ac, const JpegKind& kind = {});
 // What libjpeg decodes those bytes to (accurate integer DCT, smooth
 // upsampling), as opaque 0xFFRRGGBB; nullptr when it refuses them.
 std::unique_ptr<Surface> reference_jpeg_decode(const std::string& bytes);
