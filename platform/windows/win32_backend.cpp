@@ -99,10 +99,8 @@ Win32Backend::~Win32Backend() {
 
 void Win32Backend::ensure_window() {
   if (window_) return;
-  HWND window = CreateWindowExW(WS_EX_APPWINDOW, window_class, L"brinelume", WS_POPUP, GetSystemMetrics(SM_XVIRTUALSCREEN),
-                                GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                                GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr, nullptr, GetModuleHandleW(nullptr),
-                                nullptr);
+  HWND window = CreateWindowExW(WS_EX_APPWINDOW, window_class, L"brinelume", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
   if (!window) {
     std::fprintf(stderr, "brinelume: cannot open a window (error %lu)\n", GetLastError());
     std::exit(1);
@@ -294,7 +292,7 @@ void Win32Backend::pointer_at(long x, long y) {
     const MouseMotion step{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)};
     if (!raw_mouse_) {
       queue_motion(step);
-    } else if (std::find(raw_times_.begin(), raw_times_.end(), time) == raw_times_.end()) {
+    } else if (!prompt_up() && std::find(raw_times_.begin(), raw_times_.end(), time) == raw_times_.end()) {
       pointer_steps_.push_back(PointerStep{time, step});
     }
   }
