@@ -87,11 +87,13 @@ void exit_tank(Tank& t) {
   p.exit_program();
 }
 
-void main_module(Tank& t) {
+void main_module(Tank& t, AssetNotices& notices) {
   start_up(t);
-  while (!run_frame(t)) {
+  notices.after_start_up(t);
+  for (int64_t frame = 1;; ++frame) {
+    notices.before_frame(t, frame);
+    if (run_frame(t)) exit_tank(t);
   }
-  exit_tank(t);
 }
 
 }  // namespace brinelume

@@ -1,6 +1,9 @@
 // The tank on the real display: full screen, raw mouse, sound, local time.
 // It takes no command line; the asset folder is the installed one, or the
-// build setting when run from the build tree.
+// build setting when run from the build tree. It names on standard error
+// each asset file it runs without, as the headless programs do.
+#include <iostream>
+
 #include "platform/files/asset_folder.h"
 #include "platform/facade/platform.h"
 #ifdef _WIN32
@@ -17,5 +20,6 @@ int main() {
   RealBackend backend;
   brinelume::Platform platform(backend, brinelume::default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
   brinelume::Tank t(platform);
-  brinelume::main_module(t);
+  brinelume::AssetNotices notices("brinelume", std::cerr);
+  brinelume::main_module(t, notices);
 }

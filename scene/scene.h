@@ -2,13 +2,14 @@
 // bubble sounds.
 #pragma once
 
+#include "scene/asset_notices.h"
 #include "tank/tank.h"
 
 namespace brinelume {
 
 // The program: start-up, then frames until a key or a mouse movement, then
-// the exit. Never returns.
-[[noreturn]] void main_module(Tank& t);
+// the exit. Never returns. `notices` names each asset file it runs without.
+[[noreturn]] void main_module(Tank& t, AssetNotices& notices);
 
 // The pieces of main_module, for the headless renderer and the tests.
 void start_up(Tank& t);

@@ -25,11 +25,11 @@ packages=(
   build-essential cmake pkg-config
   libfreetype-dev libjpeg62-turbo-dev libstb-dev nlohmann-json3-dev libcli11-dev
   freeglut3-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-  libx11-dev libxext-dev libxi-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libx11-dev libxext-dev libxi-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev libsystemd-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev
   libgtest-dev libbenchmark-dev libpng-dev libjpeg-turbo-progs
   fonts-dejavu-core lame
-  xvfb xdotool x11-utils x11-apps imagemagick
+  xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox dbus-daemon
 )
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
 # The wine tests' locales (the code pages of the folder names) and a display of two monitors.

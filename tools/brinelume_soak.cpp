@@ -62,7 +62,7 @@ int soak(const render::Options& options) {
   Platform platform(backend, options.assets);
   Tank tank(platform);
   Checker checker;
-  render::AssetNotices notices("brinelume-soak", std::cerr);
+  AssetNotices notices("brinelume-soak", std::cerr);
 
   const auto wall_start = std::chrono::steady_clock::now();
   const render::TankRun run = render::run_tank(tank, options.frames, notices,

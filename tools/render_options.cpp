@@ -22,9 +22,9 @@ const char* const usage_text =
     "  --png FILE            write the screen at the end as PNG\n"
     "  --state FILE          write the scene state at the end as JSON\n"
     "  --answer yes|no       the answer to every error prompt (default yes)\n"
-    "  --key F:TEXT          a key waiting at the input step of frame F (repeatable);\n"
+    "  --key F:TEXT          a key waiting at the input step of frame F, from 1 (repeatable);\n"
     "                        Shift, Control_L, Alt, Caps_Lock and the like give no text\n"
-    "  --mouse F:DX:DY       a mouse motion at the input step of frame F (repeatable)\n"
+    "  --mouse F:DX:DY       a mouse motion at the input step of frame F, from 1 (repeatable)\n"
     "  --script FILE         draw a primitive script instead of the tank\n"
     "  --help                this text\n";
 
@@ -74,11 +74,12 @@ void parse_time(const std::string& text, Options& options) {
   options.start_seconds_of_day = hour * 3600.0 + minute * 60.0 + second + fraction;
 }
 
-// F:REST, F a whole frame number.
+// F:REST, F the number of a frame: the first has the first input step, and
+// input for no frame would wait for one that never comes.
 std::pair<int, std::string> split_frame(const std::string& text, const std::string& what) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos) throw UsageError(what + " wants F:..., got '" + text + "'");
-  return {parse_whole(text.substr(0, colon), 0, 100000000, what + " frame"), text.substr(colon + 1)};
+  return {parse_whole(text.substr(0, colon), 1, 100000000, what + " frame"), text.substr(colon + 1)};
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
-#include <set>
-#include <string>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/headless_backend.h"
+#include "scene/asset_notices.h"
 #include "tank/tank.h"
 #include "tools/render_options.h"
 
@@ -19,23 +18,6 @@ struct TankRun {
   int frames_run = 0;        // run_frame calls begun
   std::optional<int> ended;  // the frame whose end test ended the run
   bool answered_no = false;  // an error prompt answered No ended it
-};
-
-// Tells the user, on `out` and once per file, of each asset file the tank
-// runs without: the font and the sounds once start-up has tried them, a
-// picture when a frame is about to draw it, and so to raise the error prompt.
-class AssetNotices {
- public:
-  AssetNotices(std::string program, std::ostream& out) : program_(std::move(program)), out_(out) {}
-  void after_start_up(const Tank& t);
-  void before_frame(const Tank& t, int frame);
-
- private:
-  void tell(const std::string& path, const std::string& text);
-
-  std::string program_;
-  std::ostream& out_;
-  std::set<std::string> told_;
 };
 
 // Start-up, then up to `frames` frames; an ending frame is followed by the

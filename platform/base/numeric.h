@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 
 namespace brinelume {
 
@@ -47,11 +46,12 @@ class RandomSource {
  public:
   static constexpr uint32_t start_state = 327680;
 
-  // Tests only: when set, each draw returns its value and leaves the state alone.
-  std::function<f32()> test_override;
+  virtual ~RandomSource() = default;
 
-  f32 random_unit() {
-    if (test_override) return test_override();
+  // Virtual for the tests alone, which script a draw's value at any point of
+  // a procedure: a state set beforehand gives the first value only, since
+  // the step is fixed and every later value follows from it.
+  virtual f32 random_unit() {
     state_ = static_cast<uint32_t>((static_cast<uint64_t>(state_) * 16598013u + 12820163u) & 0xFFFFFFu);
     return static_cast<f32>(state_) / 16777216.0f;
   }
@@ -64,6 +64,7 @@ class RandomSource {
     state_ = ((h << 8) & 0xFFFF00u) | (state_ & 0xFFu);
   }
 
+  // For the tests, which start a run from a state or check the one it ends in.
   uint32_t state() const { return state_; }
   void set_state(uint32_t state) { state_ = state & 0xFFFFFFu; }
 

@@ -49,10 +49,19 @@ void DesktopBackend::wait_until(double t) {
 }
 
 void DesktopBackend::queue_key(std::string text) {
-  if (!prompt_up_) {
-    queued_.push_key(std::move(text));
-    return;
+  if (prompt_up_) {
+    answer_key(text);
+  } else {
+    queue_raw_key(std::move(text));
   }
+}
+
+void DesktopBackend::queue_raw_key(std::string text) {
+  if (!prompt_up_) queued_.push_key(std::move(text));
+}
+
+void DesktopBackend::answer_key(const std::string& text) {
+  if (!prompt_up_) return;
   if (const std::optional<bool> answer = prompt_answer(text)) answer_ = answer;
 }
 

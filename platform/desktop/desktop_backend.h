@@ -46,6 +46,7 @@ class DesktopBackend : public Backend {
   void set_sound_volume(int32_t handle, f32 volume) final { sound_.set_volume(handle, volume); }
   void loop_sound(int32_t handle) final { sound_.loop(handle); }
   void close_sound(int32_t handle) final { sound_.close(handle); }
+  bool without_sound_device() const final { return sound_.device_failed(); }
 
   bool ask_continue(int code, const std::string& text) final;
 
@@ -69,6 +70,14 @@ class DesktopBackend : public Backend {
   // the wheel) waits for the tank unless the prompt is up.
   void queue_key(std::string text);
   void queue_motion(MouseMotion motion);
+  // Where the system reports every key press apart from the window's own
+  // (raw input), the two halves of queue_key: a key pressed whichever
+  // window has the focus waits for the tank, and is dropped while the prompt
+  // is up; the same press given to the window only answers the prompt. So
+  // a key typed into another window ends the tank but never answers its
+  // prompt, and no press counts twice.
+  void queue_raw_key(std::string text);
+  void answer_key(const std::string& text);
   // A click on one of the prompt's buttons.
   void answer_prompt(bool yes) { answer_ = yes; }
   bool prompt_up() const { return prompt_up_; }

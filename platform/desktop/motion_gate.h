@@ -1,4 +1,4 @@
-// The gate raw mouse motion passes on its way to the tank: closed until the
+// The gate mouse motion passes on its way to the tank: closed until the
 // pointer first moves over the tank's window, open from then on.
 //
 // The system reports the mouse's own motion (raw reports) and the pointer's
@@ -33,6 +33,12 @@ class MotionGate {
     }
     if (!waiting_.empty() && waiting_.back().time != time) waiting_.clear();
     waiting_.push_back(Raw{time, motion});
+  }
+
+  // A movement that came with no raw report (pointer_path.h): it counts
+  // once the gate is open, as raw reports do.
+  void moved(MouseMotion motion) {
+    if (open_ && sink_) sink_(motion);
   }
 
   // The pointer moved over the window; the first call opens the gate.

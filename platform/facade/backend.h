@@ -62,6 +62,9 @@ class Backend {
   virtual void set_sound_volume(int32_t handle, f32 volume) = 0;
   virtual void loop_sound(int32_t handle) = 0;
   virtual void close_sound(int32_t handle) = 0;
+  // True once the backend has found no sound device: every open_sound then
+  // gives 0 whatever the file, and the backend has said so itself.
+  virtual bool without_sound_device() const { return false; }
 
   // Shows an error and asks whether to go on: true for Yes.
   virtual bool ask_continue(int code, const std::string& text) = 0;

@@ -93,10 +93,12 @@ int32_t Platform::add_font(std::unique_ptr<Font> font) {
   return static_cast<int32_t>(fonts_.size());
 }
 
+// Without a sound device no file is at fault, and none is recorded.
 int32_t Platform::open_sound(const std::string& path) {
   std::string why;
   const int32_t handle = backend_.open_sound(path, &why);
-  if (handle <= 0) asset_failures_.push_back({AssetFailure::Kind::sound, path, why});
+  if (handle <= 0 && !backend_.without_sound_device())
+    asset_failures_.push_back({AssetFailure::Kind::sound, path, why});
   return handle;
 }
 

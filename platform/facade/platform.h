@@ -36,8 +36,6 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  Backend& backend() { return backend_; }
-
   // Pictures. Handles above 0 name surfaces; load_image gives -1 on failure.
   int32_t create_image(int width, int height);
   void set_screen_image(int32_t handle);  // error 258 for a bad handle
@@ -59,8 +57,9 @@ class Platform {
   // Fonts and text colours. load_font gives 0 on failure; set_font ignores
   // a handle that names no font, so the font selected before stays.
   int32_t load_font(const std::string& path, int pixel_size);
-  // A font made elsewhere (tests, tools), under a handle like load_font's;
-  // no font gives 0.
+  // A font made elsewhere, under a handle like load_font's; no font gives 0.
+  // load_font's last step, and the tests' way to give the tank a font of
+  // their own.
   int32_t add_font(std::unique_ptr<Font> font);
   void set_font(int32_t handle);
   void set_color(std::optional<uint32_t> foreground, std::optional<uint32_t> background = std::nullopt);
@@ -78,10 +77,14 @@ class Platform {
   void limit_frame_rate(int frames_per_second);
   void delay_seconds(double seconds);
 
-  // Random numbers.
-  RandomSource& random() { return random_; }
-  f32 random_unit() { return random_.random_unit(); }
-  void seed_random(f64 seed) { random_.seed_random(seed); }
+  // Random numbers. The source itself only for the tests, which set or
+  // read its state.
+  RandomSource& random() { return *random_; }
+  f32 random_unit() { return random_->random_unit(); }
+  void seed_random(f64 seed) { random_->seed_random(seed); }
+  // Tests only: every later draw and seed goes to `source`, a test's
+  // scripted draws (see RandomSource::random_unit).
+  void draw_from(RandomSource& source) { random_ = &source; }
 
   // Input.
   std::string read_key() { return backend_.read_key(); }
@@ -93,10 +96,10 @@ class Platform {
   // names it ("fonts\\x.ttf"), in the host's form (on Windows the folder's
   // separators too).
   std::string asset_path(std::string_view relative) const;
-  const std::string& asset_dir() const { return asset_dir_; }
 
-  // Every failed load_image, load_font and open_sound, in order; a file
-  // loaded more than once stands here once for each failure.
+  // Every failed load_image, load_font and open_sound (but for the opens of
+  // a backend without a sound device), in order; a file loaded more than
+  // once stands here once for each failure.
   const std::vector<AssetFailure>& asset_failures() const { return asset_failures_; }
 
   // Shows an error report and asks whether to go on; No ends the program.
@@ -118,7 +121,8 @@ class Platform {
   SurfaceMark screen_mark_;
   SurfaceMark picture_mark_;
   Surface fallback_screen_;  // drawing target before a screen is set
-  RandomSource random_;
+  RandomSource own_random_;
+  RandomSource* random_ = &own_random_;
   bool pacing_started_ = false;
   double schedule_start_ = 0.0;
   int64_t frames_scheduled_ = 0;

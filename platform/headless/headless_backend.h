@@ -38,7 +38,7 @@ class HeadlessBackend : public Backend {
     bool open = false;
     f32 volume = 1.0f;
     bool looping = false;
-    int loop_starts = 0;  // how often loop_sound started it from the beginning
+    int loop_starts = 0;  // how often loop_sound started it from the beginning (for the tests)
   };
 
   struct Report {
@@ -61,6 +61,7 @@ class HeadlessBackend : public Backend {
   void queue_mouse(int frame, f32 dx, f32 dy);
 
   int frames_presented() const { return frames_presented_; }
+  // What the tank asked of the display, which only the tests look at.
   const Surface* screen() const { return screen_; }
   bool fullscreen() const { return fullscreen_; }
   bool cursor_hidden() const { return cursor_hidden_; }

@@ -21,12 +21,31 @@ namespace brinelume {
 
 namespace {
 
-// Runs on the audio thread over the channel's float samples.
+// Runs on the audio thread over the channel's float samples, frame by
+// frame (a frame holds one sample of each output channel). A new volume is
+// reached in a straight line over the ramp's frames, starting from the gain
+// the last frame had; at the volume itself each sample is multiplied by it
+// alone.
 void apply_gain(int, void* stream, int length, void* user) {
-  const float gain = static_cast<std::atomic<float>*>(user)->load(std::memory_order_relaxed);
+  auto& gain = *static_cast<SoundMixer::Gain*>(user);
+  const float wanted = gain.volume.load(std::memory_order_relaxed);
+  if (wanted != gain.to) {
+    gain.from = gain.current;
+    gain.to = wanted;
+    gain.ramped = 0;
+  }
   float* samples = static_cast<float*>(stream);
   const int count = length / static_cast<int>(sizeof(float));
-  for (int i = 0; i < count; ++i) samples[i] *= gain;
+  int i = 0;
+  for (; i < count && gain.ramped < gain.ramp_frames; i += gain.channels) {
+    ++gain.ramped;
+    gain.current = gain.ramped == gain.ramp_frames
+                       ? gain.to
+                       : gain.from + (gain.to - gain.from) * (static_cast<float>(gain.ramped) /
+                                                              static_cast<float>(gain.ramp_frames));
+    for (int c = 0; c < gain.channels && i + c < count; ++c) samples[i + c] *= gain.current;
+  }
+  for (; i < count; ++i) samples[i] *= gain.to;
 }
 
 #if defined(__linux__)
@@ -54,6 +73,10 @@ void quiet_sound_library() {
 // the same memory on every machine.
 constexpr int mix_rate = 44100;
 constexpr int mix_channels = 2;
+// A change of volume takes this long: long enough that the gain's own step
+// is far below the sound's, short enough that a window of the sound still
+// starts and ends within its frame.
+constexpr double volume_ramp_seconds = 0.005;
 
 // Takes the decoder's samples into one buffer of the mixer's format. Room
 // for the longest sound kept is reserved at the start and only touched as
@@ -199,7 +222,9 @@ int32_t SoundMixer::open_sound(const std::string& path, std::string* why) {
   // The vector's buffer moves along with it, so the chunk keeps pointing at it.
   sound.samples = std::move(samples);
   sound.channel = channel;
-  sound.gain = std::make_unique<std::atomic<float>>(1.0f);
+  sound.gain = std::make_unique<Gain>();
+  sound.gain->channels = std::max(1, output_channels_);
+  sound.gain->ramp_frames = std::max(1, static_cast<int>(std::lround(rate_ * volume_ramp_seconds)));
   return handle;
 }
 
@@ -208,7 +233,7 @@ void SoundMixer::set_volume(int32_t handle, f32 volume) {
   if (!sound) return;
   const f32 clamped = std::isnan(volume) ? 0.0f : std::fmin(1.0f, std::fmax(0.0f, volume));
   if (float_mix_) {
-    sound->gain->store(clamped, std::memory_order_relaxed);
+    sound->gain->volume.store(clamped, std::memory_order_relaxed);
   } else {
     Mix_Volume(sound->channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
   }
@@ -220,7 +245,12 @@ void SoundMixer::loop(int32_t handle) {
   // The mixer drops a channel's effects when it stops, so each start registers anew.
   if (float_mix_) {
     Mix_UnregisterAllEffects(sound->channel);
-    Mix_RegisterEffect(sound->channel, apply_gain, nullptr, sound->gain.get());
+    // A sound starts from its own beginning at its volume; only changes
+    // while it plays are ramped.
+    Gain& gain = *sound->gain;
+    gain.to = gain.from = gain.current = gain.volume.load(std::memory_order_relaxed);
+    gain.ramped = gain.ramp_frames;
+    Mix_RegisterEffect(sound->channel, apply_gain, nullptr, &gain);
   }
   if (Mix_PlayChannel(sound->channel, sound->chunk, -1) >= 0) sound->looping = true;
 }

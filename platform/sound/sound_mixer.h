@@ -9,9 +9,13 @@
 // takes the same memory on every machine; a channel effect multiplies by
 // the sound's volume, so quiet volumes such as 0.01 and 0.02 keep their
 // exact ratio (the mixer's own 128 volume steps would turn them into 1/128
-// and 3/128). The audio device opens with the first sound; when it cannot
-// be opened every open gives handle 0, and every call on a handle of 0 or
-// less (or one that names no open sound) does nothing.
+// and 3/128). A new volume of a playing sound is reached over 5 ms in a
+// straight line, so that a sound faded in or cut off in the middle of itself
+// makes no click; a sound starts from its beginning at its volume, and at a
+// steady volume every sample is the sound's own times the volume. The audio
+// device opens with the first sound; when it cannot be opened every open
+// gives handle 0, and every call on a handle of 0 or less (or one that names
+// no open sound) does nothing.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +33,17 @@ namespace brinelume {
 
 class SoundMixer {
  public:
+  // A sound's volume as the tank sets it, and the gain the audio thread
+  // applies on the way to it.
+  struct Gain {
+    std::atomic<float> volume{1.0f};
+    // The audio thread's own, set at each start before it runs.
+    float from = 1.0f, to = 1.0f, current = 1.0f;
+    int ramped = 0;  // frames of the ramp from `from` to `to` done
+    int ramp_frames = 1;
+    int channels = 2;
+  };
+
   SoundMixer() = default;
   SoundMixer(const SoundMixer&) = delete;
   SoundMixer& operator=(const SoundMixer&) = delete;
@@ -41,6 +56,8 @@ class SoundMixer {
   void close(int32_t handle);
   // Stops every sound and releases the device.
   void shut_down();
+  // The device could not be opened (it is tried with the first sound).
+  bool device_failed() const { return device_ == Device::failed; }
 
  private:
   struct Sound {
@@ -48,7 +65,7 @@ class SoundMixer {
     std::vector<unsigned char> samples;  // in the mixer's format
     int channel = 0;
     bool looping = false;
-    std::unique_ptr<std::atomic<float>> gain;  // read by the audio thread
+    std::unique_ptr<Gain> gain;  // does not move while the audio thread uses it
   };
   enum class Device { unopened, open, failed };
 

@@ -145,17 +145,20 @@ class Surface {
     return pixels_.data();
   }
   const uint32_t* pixels() const { return pixels_.data(); }
+  // One pixel on the surface, read or written (a write stamps its tile): the
+  // tests' way to set up and look at a surface pixel by pixel; the
+  // primitives reach the pixels themselves.
   uint32_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   void set_pixel(int x, int y, uint32_t color) {
     pixels_[static_cast<size_t>(y) * width_ + x] = color;
     damage_.stamp_pixel(x, y);
   }
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   double pen_x() const { return pen_x_; }
   double pen_y() const { return pen_y_; }
   void set_pen(double x, double y) { pen_x_ = x; pen_y_ = y; }
 
+  // The text colours as set, which only the tests read back.
   uint32_t foreground() const { return foreground_; }
   uint32_t background() const { return background_; }
   void set_foreground(uint32_t color) { foreground_ = color; }

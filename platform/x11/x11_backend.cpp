@@ -105,11 +105,13 @@ X11Backend::X11Backend(PresentPath present, bool foreign_segment)
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-  input_.open([this](std::string text) { queue_key(std::move(text)); },
+  input_.open([this](std::string text) { queue_raw_key(std::move(text)); },
+              [this](const std::string& text) { answer_key(text); },
               [this](MouseMotion motion) { queue_motion(motion); });
 }
 
 X11Backend::~X11Backend() {
+  blanking_.release();  // on freeglut's connection, still open
   sound_.shut_down();
   input_.close();
   x_present_.reset();
@@ -155,6 +157,7 @@ void X11Backend::ensure_window() {
   choose_present();
 
   input_.watch_window(glXGetCurrentDrawable());
+  blanking_.hold(glXGetCurrentDisplay());
   apply_cursor();
 }
 
@@ -294,6 +297,7 @@ void X11Backend::draw(bool upload_screen) {
 void X11Backend::pump_events() {
   if (window_) glutMainLoopEvent();
   input_.pump();
+  blanking_.pump();
 }
 
 void X11Backend::sleep_until_input(double deadline) {
@@ -357,6 +361,7 @@ bool X11Backend::show_prompt(int code, const std::string& text) {
 
 void X11Backend::exit_program() {
   sound_.shut_down();
+  blanking_.release();
   // The cursor shown by the tank's exit must reach the server before the
   // connection goes; the server removes the window itself.
   if (Display* display = window_ ? glXGetCurrentDisplay() : nullptr) XFlush(display);

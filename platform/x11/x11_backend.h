@@ -1,6 +1,7 @@
 // The X11 driver over the desktop core (platform/desktop): a
 // full-screen freeglut window over OpenGL, keyboard and raw mouse input
-// through XInput 2, and the system's local time.
+// through XInput 2, no screen blanking while the window is up, and the
+// system's local time.
 //
 // The tank's logic owns the loop: freeglut is driven one glutMainLoopEvent at
 // a time from present_frame, the core's waits and the error prompt. The
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "platform/desktop/desktop_backend.h"
+#include "platform/x11/blanking_inhibit.h"
 #include "platform/x11/error_prompt.h"
 #include "platform/x11/x_image_present.h"
 #include "platform/x11/x_input.h"
@@ -92,6 +94,7 @@ class X11Backend : public DesktopBackend {
   std::optional<int> last_pointer_x_, last_pointer_y_;  // for motion without raw input
 
   XInput input_;
+  BlankingInhibit blanking_;  // held from the window's start to the exit
 };
 
 }  // namespace brinelume

@@ -80,6 +80,7 @@ class Renderer {
     const Surface* screen = run(n, true).screen.get();
     if (!screen || !before.contains("clock_x")) return Seen::unclear;
     const int cx = before["clock_x"].get<int>(), cy = before["clock_y"].get<int>();
+    auto on_screen = [screen](int x, int y) { return x >= 0 && y >= 0 && x < screen->width() && y < screen->height(); };
     int samples = 0, day = 0, night = 0;
     for (int k = 0; k < 360; ++k) {
       const double a = k * std::numbers::pi / 180.0;
@@ -87,7 +88,7 @@ class Renderer {
       const int iy = cy + static_cast<int>(std::lround(142 * std::sin(a)));
       const int ox = cx + static_cast<int>(std::lround(147 * std::cos(a)));
       const int oy = cy + static_cast<int>(std::lround(147 * std::sin(a)));
-      if (!screen->contains(ix, iy) || !screen->contains(ox, oy)) continue;
+      if (!on_screen(ix, iy) || !on_screen(ox, oy)) continue;
       const uint32_t inner = screen->pixel(ix, iy) & 0xFFFFFFu, outer = screen->pixel(ox, oy) & 0xFFFFFFu;
       ++samples;
       day += inner == 0x0053FFu && outer == 0xFFFF00u;

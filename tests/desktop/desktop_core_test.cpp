@@ -1,8 +1,10 @@
 // The desktop core below the X and the Windows drivers, over a driver of
 // its own: a virtual clock that sleeps move, and events given for a time.
-// And the motion gate both drivers pass raw mouse motion through.
+// And the motion gate both drivers pass mouse motion through, and the
+// pointer's path whose steps without raw reports are movements too.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/motion_gate.h"
+#include "platform/desktop/pointer_path.h"
 #include "platform/surface/surface.h"
 
 namespace brinelume {
@@ -24,6 +27,7 @@ class ScriptedDriver : public DesktopBackend {
     std::optional<std::string> key;
     std::optional<MouseMotion> motion;
     std::optional<bool> click;  // a click on the prompt's Yes or No
+    bool raw = false;           // the key came as a raw key and as one the window is given
   };
 
   std::vector<Event> events;
@@ -47,7 +51,12 @@ class ScriptedDriver : public DesktopBackend {
     while (!events.empty() && events.front().at <= now) {
       const Event event = events.front();
       events.erase(events.begin());
-      if (event.key) queue_key(*event.key);
+      if (event.key && event.raw) {
+        queue_raw_key(*event.key);
+        answer_key(*event.key);
+      } else if (event.key) {
+        queue_key(*event.key);
+      }
       if (event.motion) queue_motion(*event.motion);
       if (event.click) answer_prompt(*event.click);
     }
@@ -68,6 +77,9 @@ class ScriptedDriver : public DesktopBackend {
 ScriptedDriver::Event key_at(double at, std::string text) { return {at, std::move(text), std::nullopt, std::nullopt}; }
 ScriptedDriver::Event motion_at(double at, f32 dx, f32 dy) { return {at, std::nullopt, MouseMotion{dx, dy}, std::nullopt}; }
 ScriptedDriver::Event click_at(double at, bool yes) { return {at, std::nullopt, std::nullopt, yes}; }
+ScriptedDriver::Event raw_key_at(double at, std::string text) {
+  return {at, std::move(text), std::nullopt, std::nullopt, true};
+}
 
 std::vector<std::string> keys_waiting(DesktopBackend& backend) {
   std::vector<std::string> keys;
@@ -156,6 +168,25 @@ TEST(DesktopCore, ThePromptIsModalAndSaysItsQuestionAndAnswer) {
   }
 }
 
+// Where keys come raw and again as the window's own, each press reaches
+// the tank once and the prompt once: the raw one waits for the tank unless
+// the prompt is up, the window's one only answers the prompt.
+TEST(DesktopCore, ARawKeyAndTheWindowsOwnAreOnePress) {
+  ScriptedDriver driver;
+  driver.events = {raw_key_at(0, "a"), raw_key_at(0.1, "y")};
+  driver.wait_until(0.5);
+  EXPECT_EQ(keys_waiting(driver), (std::vector<std::string>{"a", "y"}));
+
+  driver.events = {raw_key_at(1.2, "q"), raw_key_at(1.5, "n"), raw_key_at(2, "b")};
+  driver.now = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(driver.ask_continue(258, "Invalid handle"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_DOUBLE_EQ(driver.now, 1.5);
+  driver.wait_until(2.5);
+  EXPECT_EQ(keys_waiting(driver), std::vector<std::string>{"b"});
+}
+
 // A second prompt starts unanswered: the answer of the first is not kept.
 TEST(DesktopCore, EachPromptWaitsForItsOwnAnswer) {
   ScriptedDriver driver;
@@ -205,6 +236,58 @@ TEST(MotionGate, RawMotionCountsFromThePointersFirstMovementOverTheWindowOn) {
     }
     EXPECT_EQ(passed, c.passed) << c.what;
     EXPECT_EQ(gate.open(), pointer_moved) << c.what;
+  }
+}
+
+// A movement that came with no raw report passes the gate once it is open,
+// as raw reports do, and only then.
+TEST(MotionGate, MovementsWithoutRawReportsCountOnceTheGateIsOpen) {
+  MotionGate gate;
+  std::vector<f32> passed;
+  gate.set_sink([&passed](MouseMotion motion) { passed.push_back(motion.dx); });
+  gate.moved(MouseMotion{4, 0});
+  gate.pointer_moved(10);
+  gate.moved(MouseMotion{-3, 0});
+  gate.raw(11, MouseMotion{2, 0});
+  EXPECT_EQ(passed, (std::vector<f32>{-3, 2}));
+}
+
+// The pointer's path as the system reports it, in order: raw reports ("r"),
+// positions ("p x y") and a position that is unknown ("lost"). A step
+// between two positions with no raw report in it is a movement of its own.
+TEST(PointerPath, StepsWithoutRawReportsAreMovementsOfTheirOwn) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> reports;
+    std::vector<std::pair<f32, f32>> moved;
+  };
+  const std::vector<Case> cases = {
+      {"the first position is no movement", {"p 10 20"}, {}},
+      {"positions alone", {"p 10 20", "p 13 20", "p 13 15"}, {{3, 0}, {0, -5}}},
+      {"a position unchanged", {"p 10 20", "p 10 20"}, {}},
+      {"the step of a raw report is the report's", {"p 10 20", "r", "p 15 20"}, {}},
+      {"one raw report, then a step of its own back", {"p 10 20", "r", "p 15 20", "p 10 20"}, {{-5, 0}}},
+      {"raw reports that move nothing still own the step", {"p 10 20", "r", "r", "p 10 20", "p 11 20"}, {{1, 0}}},
+      {"a raw report before the first position", {"r", "p 10 20", "p 12 20"}, {{2, 0}}},
+      {"an unknown position starts the path anew", {"p 10 20", "lost", "p 400 20", "p 401 20"}, {{1, 0}}},
+      {"a raw report before an unknown position", {"p 10 20", "r", "lost", "p 30 20", "p 31 21"}, {{1, 1}}},
+      {"the whole screen across", {"p 0 0", "p 3839 2159"}, {{3839, 2159}}},
+  };
+  for (const Case& c : cases) {
+    PointerPath path;
+    std::vector<std::pair<f32, f32>> moved;
+    for (const std::string& report : c.reports) {
+      if (report == "r") {
+        path.raw();
+      } else if (report == "lost") {
+        path.lost();
+      } else {
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(report.c_str(), "p %d %d", &x, &y), 2) << report;
+        if (const std::optional<MouseMotion> step = path.position(x, y)) moved.emplace_back(step->dx, step->dy);
+      }
+    }
+    EXPECT_EQ(moved, c.moved) << c.what;
   }
 }
 

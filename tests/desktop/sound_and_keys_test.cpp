@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -189,6 +191,82 @@ TEST_F(SoundMixerTest, VolumeIsAnExactLinearGain) {
     }
     EXPECT_EQ(differ, 0u) << "of " << frames << " frames at volume " << volume;
   }
+}
+
+// The large-bubble sound comes in and is cut off while its loop plays on,
+// in windows of frames as the tank sets its volume (each window shortened
+// here), the volume set in every frame. Each change of volume is spread
+// over a few milliseconds, so no step of the output, at the edges of the
+// windows or anywhere, is much larger than the largest step the sound itself
+// makes at the louder volume.
+TEST_F(SoundMixerTest, VolumeChangesMoveWithoutSteps) {
+  const std::string mp3 = std::string(BRINELUME_TEST_ASSETS) + "/sounds/large_bubble.mp3";
+  Decoded decoded;
+  ASSERT_TRUE(decode_mp3_file(mp3, decoded));
+  ASSERT_EQ(decoded.format.channels, 1);
+  float own_step = 0;
+  for (std::size_t i = 1; i < decoded.samples.size(); ++i)
+    own_step = std::max(own_step, std::fabs(decoded.samples[i] - decoded.samples[i - 1]));
+  ASSERT_GT(own_step, 0.0f);
+
+  const std::string output = (dir_ / "windows.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  const struct {
+    f32 volume;
+    int frames;
+  } windows[] = {{0.02f, 35}, {0, 25}, {0.01f, 41}, {0, 25}, {0.02f, 41}, {0, 25}};
+  {
+    SoundMixer mixer;
+    const int32_t sound = mixer.open_sound(mp3);
+    ASSERT_GT(sound, 0);
+    for (const auto& window : windows) {
+      for (int frame = 0; frame < window.frames; ++frame) {
+        mixer.set_volume(sound, window.volume);
+        if (window.volume > 0) mixer.loop(sound);
+        SDL_Delay(17);
+      }
+    }
+  }
+  std::ifstream file(output, std::ios::binary);
+  std::vector<float> out;
+  for (float sample; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) out.push_back(sample);
+  ASSERT_GT(out.size(), 2u * 44100);
+
+  // The edges: where the output leaves silence or falls silent. Each comes
+  // somewhere in the middle of the sound, where a jump of the volume would
+  // be a step as large as the sound is loud there. Two milliseconds of
+  // zeros is silence; the sound never holds 0 that long.
+  const std::size_t frames = out.size() / 2, silence = 88, near_edge = 441;
+  std::vector<std::size_t> edges;
+  std::size_t quiet_run = 0;
+  bool sounding = false;
+  for (std::size_t i = 0; i < frames; ++i) {
+    quiet_run = out[2 * i] == 0.0f ? quiet_run + 1 : 0;
+    if (!sounding && quiet_run == 0) {
+      sounding = true;
+      edges.push_back(i);
+    } else if (sounding && quiet_run == silence) {
+      sounding = false;
+      edges.push_back(i + 1 - silence);
+    }
+  }
+  EXPECT_EQ(edges.size(), 6u);
+  auto step = [&out](std::size_t frame) {
+    return std::max(std::fabs(out[2 * frame] - out[2 * frame - 2]), std::fabs(out[2 * frame + 1] - out[2 * frame - 1]));
+  };
+  float largest = 0, largest_at_edges = 0;
+  for (std::size_t i = 1; i < frames; ++i) largest = std::max(largest, step(i));
+  for (std::size_t edge : edges) {
+    for (std::size_t i = std::max<std::size_t>(edge, near_edge + 1) - near_edge; i < std::min(frames, edge + near_edge); ++i)
+      largest_at_edges = std::max(largest_at_edges, step(i));
+  }
+  const float loud = 0.02f * own_step;
+  std::printf("the sound's own largest step at 0.02: %g; largest step within 10 ms of an edge: %g (%.2f times), "
+              "anywhere: %g (%.2f times)\n",
+              loud, largest_at_edges, largest_at_edges / loud, largest, largest / loud);
+  EXPECT_LE(largest_at_edges, 1.25f * loud);
+  EXPECT_LE(largest, 1.25f * loud);
 }
 
 // The mixer keeps a sound in its own format, 44.1 kHz stereo float: a

@@ -13,10 +13,13 @@
 #include "fish/fish.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/facade/platform.h"
+#include "scripted_draws.h"
 #include "tank/tank.h"
 
 namespace brinelume {
 namespace {
+
+using test::ScriptedDraws;
 
 constexpr f32 largest_draw = 1.0f - 0x1p-24f;
 
@@ -33,12 +36,14 @@ struct SetUpTank {
 
   // Every draw returns r.
   void script(f32 r) {
-    platform.random().test_override = [r] { return r; };
+    platform.draw_from(scripted);
+    scripted.next = [r] { return r; };
   }
 
   HeadlessBackend backend;
   Platform platform;
   Tank tank;
+  ScriptedDraws scripted;
 };
 
 // The 24-bit generator, written out independently of the platform's.
@@ -472,7 +477,8 @@ TEST(FishSetupSnails, DirectionAddsTheOneBeforeOrAfterTheIntegerPart) {
 // as a change of the state, which the scripted draws otherwise leave alone.
 TEST(FishSetupDraws, EachSectionDrawsItsCount) {
   SetUpTank s;
-  RandomSource& source = s.platform.random();
+  ScriptedDraws& source = s.scripted;
+  s.platform.draw_from(source);
   const Tank& t = s.tank;
   constexpr uint32_t marker = 0x0000A5;  // bits 8..23 clear; a reseed sets them
   Generator g{marker};
@@ -491,7 +497,7 @@ TEST(FishSetupDraws, EachSectionDrawsItsCount) {
       bubbles_start{&t.stream_set_1[1].x}, bubbles_end{&t.stream_set_1[20].hdir}, hooks_start{&t.hook_1[1].x};
   Milestone* milestones[] = {&snails_end, &first_start, &first_end, &second_start,
                              &second_end, &bubbles_start, &bubbles_end, &hooks_start};
-  source.test_override = [&] {
+  source.next = [&] {
     ++draws;
     if (source.state() != marker) {
       reseeded_before.push_back(draws);

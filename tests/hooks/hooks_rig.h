@@ -13,6 +13,7 @@
 #include "hooks/hooks.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/facade/platform.h"
+#include "scripted_draws.h"
 #include "tank/tank.h"
 
 namespace brinelume::test {
@@ -43,7 +44,8 @@ class HooksTest : public ::testing::Test {
     values_ = std::move(values);
     rest_ = rest;
     drawn_ = 0;
-    platform.random().test_override = [this] {
+    platform.draw_from(scripted_);
+    scripted_.next = [this] {
       const float v = drawn_ < values_.size() ? values_[drawn_] : rest_;
       ++drawn_;
       return v;
@@ -79,6 +81,7 @@ class HooksTest : public ::testing::Test {
   Tank t{platform};
 
  private:
+  ScriptedDraws scripted_;
   std::vector<float> values_;
   float rest_ = 0.5f;
   size_t drawn_ = 0;

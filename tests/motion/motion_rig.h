@@ -17,6 +17,7 @@
 #include "motion/motion_steps.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/facade/platform.h"
+#include "scripted_draws.h"
 #include "tank/tank.h"
 
 namespace brinelume {
@@ -41,7 +42,8 @@ constexpr f32 largest_draw = 1.0f - 0x1p-24f;
 struct MotionRig {
   MotionRig() : platform(backend, ""), tank(platform) {
     park_bubbles();
-    platform.random().test_override = [this] {
+    platform.draw_from(scripted);
+    scripted.next = [this] {
       ++draws;
       if (script.empty()) {
         if (!constant) ADD_FAILURE() << "a draw that no case scripted";
@@ -77,6 +79,7 @@ struct MotionRig {
   HeadlessBackend backend;
   Platform platform;
   Tank tank;
+  ScriptedDraws scripted;
   std::deque<f32> script;
   std::optional<f32> constant;  // every unscripted draw, where set
   int draws = 0;

@@ -1,5 +1,6 @@
 // Platform over the headless backend: frame pacing, the time and date texts,
-// the 18.2 Hz time of day, pictures and their error, error answers and fonts.
+// the 18.2 Hz time of day, pictures and their error, error answers, fonts and
+// failed sounds.
 #include "platform/facade/platform.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +412,26 @@ TEST_F(Fonts, AFailedLoadIsNeverSelected) {
   EXPECT_NE(small, medium);
   p_.set_font(small);
   EXPECT_NE(selected(), chosen);
+}
+
+// A sound that cannot be opened counts against its file, unless the backend
+// has no sound device, for which no file is at fault.
+TEST(SoundFailures, CountAgainstTheFileOnlyWithASoundDevice) {
+  struct WithoutDevice final : HeadlessBackend {
+    bool without_sound_device() const override { return true; }
+  };
+  const std::string missing = "/nonexistent/brinelume/sound.mp3";
+  HeadlessBackend with_device;
+  Platform heard(with_device, "");
+  EXPECT_EQ(heard.open_sound(missing), 0);
+  ASSERT_EQ(heard.asset_failures().size(), 1u);
+  EXPECT_EQ(heard.asset_failures()[0].kind, AssetFailure::Kind::sound);
+  EXPECT_EQ(heard.asset_failures()[0].path, missing);
+
+  WithoutDevice without_device;
+  Platform silent(without_device, "");
+  EXPECT_EQ(silent.open_sound(missing), 0);
+  EXPECT_TRUE(silent.asset_failures().empty());
 }
 
 struct AssetCase {

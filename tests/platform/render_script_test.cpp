@@ -290,6 +290,9 @@ TEST_F(RenderTool, BadValuesAreNamedInTheMessage) {
       {{"--time", "25:00:00"}, "--time: no such time '25:00:00'"},
       {{"--frames", "-1"}, "--frames wants a whole number from 0 to 100000000, got '-1'"},
       {{"--frames", "many"}, "--frames wants a whole number from 0 to 100000000, got 'many'"},
+      // Input for frame 0 would wait for an input step that never comes.
+      {{"--key", "0:a"}, "--key frame: 0 is outside 1 to 100000000"},
+      {{"--mouse", "0:1:0"}, "--mouse frame: 0 is outside 1 to 100000000"},
       {{"--bogus"}, "unknown argument '--bogus'"},
       {{"--frames", "3", "stray"}, "unknown argument 'stray'"},
       {{"--frames", "1", "--frames", "2"}, "--frames"},

@@ -108,7 +108,7 @@ struct Case {
   Asset asset;
   Damage damage;
   Outcome outcome;
-  bool needs_unprivileged = false;  // root reads a file of mode 000
+  bool needs_unprivileged = false;  // root reads a file of mode 000, so root runs it as nobody
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -121,10 +121,25 @@ struct RendererRun {
   std::string err;
 };
 
-// Runs the renderer without a shell and waits for it at most `limit`; a
-// run that takes longer counts as hung and is killed.
-RendererRun run_renderer(std::vector<std::string> args, const fs::path& err_file, std::chrono::seconds limit) {
+// Root reads a file of mode 000; nobody, who owns it, does not.
+const fs::path setpriv = "/usr/bin/setpriv";
+constexpr uid_t nobody = 65534;
+
+void give_to_nobody(const fs::path& folder) {
+  ASSERT_EQ(lchown(folder.c_str(), nobody, nobody), 0) << folder;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0) << entry.path();
+}
+
+// Runs the renderer without a shell, as nobody where `as_nobody`, and waits
+// for it at most `limit`; a run that takes longer counts as hung and is killed.
+RendererRun run_renderer(std::vector<std::string> args, const fs::path& err_file, std::chrono::seconds limit,
+                         bool as_nobody) {
   args.insert(args.begin(), BRINELUME_RENDER);
+  if (as_nobody) {
+    const std::string id = std::to_string(nobody);
+    args.insert(args.begin(), {setpriv.string(), "--reuid=" + id, "--regid=" + id, "--clear-groups"});
+  }
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -177,8 +192,9 @@ constexpr int frames = 3;
 
 TEST_P(DamagedAssets, GiveTheirFallbackAndNothingElse) {
   const Case& c = GetParam();
-  if (c.needs_unprivileged && geteuid() == 0)
-    GTEST_SKIP() << "root reads a file of mode 000; the pipe and the symlink loop stand for a file nobody can read";
+  const bool as_nobody = c.needs_unprivileged && geteuid() == 0;
+  if (as_nobody && !fs::exists(setpriv))
+    GTEST_SKIP() << "root reads a file of mode 000, and there is no " << setpriv << " to run the renderer as nobody";
 
   AssetFolder folder;
   folder.with_all_pictures().with_font((demo / "fonts/Ac437_Kaypro2K_G.ttf").string());
@@ -201,11 +217,14 @@ TEST_P(DamagedAssets, GiveTheirFallbackAndNothingElse) {
       break;
   }
   for (const fs::path& file : damaged) c.damage(file);
+  if (as_nobody) {
+    ASSERT_NO_FATAL_FAILURE(give_to_nobody(root));
+  }
 
   const fs::path state_file = root / "state.json";
   const RendererRun run = run_renderer({"--assets", folder.dir(), "--date", "06-15-2026", "--time", "10:00:00", "--frames",
                                 std::to_string(frames), "--state", state_file.string()},
-                               root / "stderr.txt", std::chrono::seconds(120));
+                               root / "stderr.txt", std::chrono::seconds(120), as_nobody);
   // Mode 000 is given back so that the folder can be removed.
   for (const fs::path& file : damaged) {
     std::error_code ignored;

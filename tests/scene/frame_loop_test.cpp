@@ -1,5 +1,7 @@
 // The frame loop: the hour form, the clock face by the previous frame's
 // hour, the end test and the exit.
+#include <sstream>
+
 #include "scene_rig.h"
 
 namespace brinelume::test {
@@ -148,13 +150,40 @@ TEST(FrameLoop, MainModuleEndsAfterTheFrameWithAKey) {
   assets.with_all_pictures().with_sounds();
   TankRig rig(TankRig::at(6, 15, hms(10, 0, 0)), assets.dir());
   rig.backend.queue_key(3, "q");
-  EXPECT_THROW(main_module(rig.tank), ProgramExit);
+  std::ostringstream told;
+  AssetNotices notices("brinelume", told);
+  EXPECT_THROW(main_module(rig.tank, notices), ProgramExit);
   EXPECT_EQ(rig.backend.frames_presented(), 3);
   EXPECT_FALSE(rig.backend.cursor_hidden());
   EXPECT_FALSE(rig.backend.sound(rig.tank.snd_ambient)->open);
   EXPECT_FALSE(rig.backend.sound(rig.tank.snd_large_bubble)->open);
   EXPECT_FALSE(rig.backend.sound(rig.tank.snd_ambient)->looping);
   EXPECT_TRUE(rig.backend.reports().empty());
+}
+
+// The real program names each file it runs without, once, as the renderer
+// does: the font and the sounds after start-up, each picture before the
+// first frame that asks whether to go on without it (night in frame 1,
+// whose hour counts as 0, then day, then no new one).
+TEST(FrameLoop, MainModuleNamesEachFileItRunsWithoutOnce) {
+  AssetFolder assets;
+  TankRig rig(TankRig::at(6, 15, hms(10, 0, 0)), assets.dir());
+  rig.backend.queue_key(3, "q");
+  std::ostringstream told;
+  AssetNotices notices("brinelume", told);
+  EXPECT_THROW(main_module(rig.tank, notices), ProgramExit);
+  ASSERT_EQ(rig.backend.reports().size(), 3u);
+  const Tank& t = rig.tank;
+  const std::string dir = assets.dir();
+  EXPECT_EQ(told.str(),
+            "brinelume: font " + dir + "/fonts/Ac437_Kaypro2K_G.ttf could not be loaded (no such file); the text is "
+            "in the built-in font\n"
+            "brinelume: sound " + dir + "/sounds/fishtank_bubbles.mp3 could not be opened (no such file); it stays silent\n"
+            "brinelume: sound " + dir + "/sounds/large_bubble.mp3 could not be opened (no such file); it stays silent\n"
+            "brinelume: picture " + dir + "/images/fish/night/vesk_night_" + t.pic_night_text +
+            ".jpg could not be loaded (no such file); frame 1 asks whether to go on without it\n"
+            "brinelume: picture " + dir + "/images/fish/day/vesk_day_" + t.pic_day_text +
+            ".jpg could not be loaded (no such file); frame 2 asks whether to go on without it\n");
 }
 
 TEST(FrameLoop, FramesArePacedAtSixtyPerSecond) {

@@ -4,6 +4,7 @@
 
 #include "scene_rig.h"
 #include "scenery/scenery.h"
+#include "scripted_draws.h"
 
 namespace brinelume::test {
 namespace {
@@ -103,7 +104,9 @@ TEST(StartUp, ExtremeDrawsGiveSelectorFiveAndTheFarCorner) {
   AssetFolder assets;
   for (const Extreme& c : cases) {
     TankRig rig(TankRig::at(6, 15, hms(10, 0, 0)), assets.dir());
-    rig.platform.random().test_override = [u = c.u] { return u; };
+    ScriptedDraws draws;
+    draws.next = [u = c.u] { return u; };
+    rig.platform.draw_from(draws);
     start_up(rig.tank);
     const Tank& t = rig.tank;
     for (int16_t selector : {t.hook_1_catch, t.hook_2_catch, t.hook_3_catch, t.hook_4_catch, t.hook_5_catch})

@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/facade/platform.h"
+#include "scripted_draws.h"
 #include "tank/tank.h"
 
 namespace brinelume::test {
@@ -33,7 +34,8 @@ struct SceneryRig {
     script_ = std::move(values);
     then_ = then;
     draws = 0;
-    platform.random().test_override = [this] {
+    platform.draw_from(scripted_);
+    scripted_.next = [this] {
       const size_t k = static_cast<size_t>(draws++);
       return k < script_.size() ? script_[k] : then_;
     };
@@ -54,6 +56,7 @@ struct SceneryRig {
   int draws = 0;
 
  private:
+  ScriptedDraws scripted_;
   std::vector<f32> script_;
   f32 then_ = 0.0f;
 };

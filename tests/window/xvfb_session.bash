@@ -28,9 +28,12 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/brinelume-window.XXXXXX")
 xvfb_pid=
 tank_pid=
+helper_pids=()  # other programs a test starts, ended before the display
 
 cleanup() {
   [ -n "$tank_pid" ] && kill "$tank_pid" 2>/dev/null || true
+  local pid
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -70,6 +73,19 @@ start_xvfb() {
     xvfb_pid=
   done
   fail "could not start Xvfb"
+}
+
+# A window manager on the display (openbox), for the tests that need one.
+start_window_manager() {
+  command -v openbox >/dev/null 2>&1 || fail "openbox is missing"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helper_pids+=($!)
+  local _
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start"
 }
 
 # Starts the tank (or another program over the real backend, with the
@@ -115,6 +131,18 @@ expect_end_within() {
   tank_pid=
   [ "$status" -eq 0 ] || fail "the tank ended with status $status after $what"
   echo "ok: the tank ended after $what"
+}
+
+# Waits up to 10 s for a line of a file that matches a pattern; fails,
+# saying what was awaited, when none comes or the tank (if started) ends.
+wait_for_line() {
+  local file=$1 pattern=$2 what=$3 _
+  for _ in $(seq 100); do
+    grep -q "$pattern" "$file" 2>/dev/null && return 0
+    if [ -n "$tank_pid" ] && ! tank_running; then fail "the program ended before $what"; fi
+    sleep 0.1
+  done
+  fail "no $what"
 }
 
 screenshot() {
