@@ -55,7 +55,6 @@ bool register_raw(HWND window, unsigned short usage) {
 
 constexpr unsigned short usage_mouse = 0x02;
 constexpr unsigned short usage_keyboard = 0x06;
-constexpr size_t raw_times_kept = 16;
 
 // The message box of this thread: the one window of the dialog class.
 BOOL CALLBACK find_box(HWND window, LPARAM found) {
@@ -130,8 +129,8 @@ void Win32Backend::ensure_window() {
     pointer_x_ = absolute_x_ = pointer.x;
     pointer_y_ = absolute_y_ = pointer.y;
     have_pointer_ = have_absolute_ = true;
+    path_.position(pointer.x, pointer.y);
   }
-  pointer_steps_.clear();
   settled_ = true;
 }
 
@@ -242,7 +241,6 @@ void Win32Backend::pump_events() {
     // No TranslateMessage: key_text makes the key text itself.
     DispatchMessageW(&message);
   }
-  count_pointer_steps();
 }
 
 void Win32Backend::sleep_until_input(double deadline) {
@@ -281,38 +279,20 @@ std::string Win32Backend::key_text(unsigned virtual_key, intptr_t lparam) {
 // A position of the pointer over the window, in screen pixels: the first
 // one that differs from where the pointer stood opens the motion gate.
 // Without raw input the steps between positions are the movement; with it,
-// a step counts where no raw motion of its time comes with it (a program
-// that sets the pointer, a device that reports no motion), once the events
-// waiting have been handled, for the raw motion may come second.
+// a step counts where no raw motion came with it (a program that sets the
+// pointer, a device that reports no motion), which the pointer's path
+// tells.
 void Win32Backend::pointer_at(long x, long y) {
   if (!settled_) return;
-  const uint32_t time = static_cast<uint32_t>(GetMessageTime());
   const bool moved = !have_pointer_ || x != pointer_x_ || y != pointer_y_;
-  if (have_pointer_ && moved) {
-    const MouseMotion step{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)};
-    if (!raw_mouse_) {
-      queue_motion(step);
-    } else if (!prompt_up() && std::find(raw_times_.begin(), raw_times_.end(), time) == raw_times_.end()) {
-      pointer_steps_.push_back(PointerStep{time, step});
-    }
+  if (!raw_mouse_ && have_pointer_ && moved) {
+    queue_motion(MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)});
   }
   pointer_x_ = x;
   pointer_y_ = y;
   have_pointer_ = true;
-  if (moved) gate_.pointer_moved(time);
-}
-
-// A raw motion of this time: a pointer step of the same time is the same
-// movement.
-void Win32Backend::raw_motion_at(uint32_t time) {
-  if (raw_times_.empty() || raw_times_.back() != time) raw_times_.push_back(time);
-  if (raw_times_.size() > raw_times_kept) raw_times_.pop_front();
-  std::erase_if(pointer_steps_, [time](const PointerStep& step) { return step.time == time; });
-}
-
-void Win32Backend::count_pointer_steps() {
-  for (const PointerStep& step : pointer_steps_) queue_motion(step.motion);
-  pointer_steps_.clear();
+  if (moved) gate_.pointer_moved(static_cast<uint32_t>(GetMessageTime()));
+  if (const std::optional<MouseMotion> step = path_.position(x, y); step && raw_mouse_) gate_.moved(*step);
 }
 
 void Win32Backend::raw_input(intptr_t lparam) {
@@ -343,23 +323,22 @@ void Win32Backend::raw_input(intptr_t lparam) {
     absolute_x_ = x;
     absolute_y_ = y;
     have_absolute_ = true;
-    raw_motion_at(time);
+    path_.raw();
   } else {
     step = MouseMotion{static_cast<f32>(mouse.lLastX), static_cast<f32>(mouse.lLastY)};
-    if (mouse.lLastX != 0 || mouse.lLastY != 0) raw_motion_at(time);
+    if (mouse.lLastX != 0 || mouse.lLastY != 0) path_.raw();
   }
   if (step.dx != 0.0f || step.dy != 0.0f) gate_.raw(time, step);
   // Buttons and the wheel move nothing: an event with no movement.
   if (mouse.usButtonFlags != 0) queue_motion(MouseMotion{});
 }
 
-// A key pressed, whichever window has the focus. The prompt's box takes its
-// keys from its own messages.
+// A key pressed, whichever window has the focus; dropped while the prompt
+// is up, whose box takes its keys from its own messages.
 void Win32Backend::raw_key(const void* keyboard) {
   const RAWKEYBOARD& key = *static_cast<const RAWKEYBOARD*>(keyboard);
   if (key.Flags & RI_KEY_BREAK) return;
   if (key.VKey == 0 || key.VKey >= 0xFF) return;  // the fake keys of an escape sequence
-  if (prompt_up()) return;
   // The keys held down now, which the window's own key state does not
   // follow while another window has the focus.
   BYTE state[256];
@@ -367,7 +346,7 @@ void Win32Backend::raw_key(const void* keyboard) {
   for (int lock : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
     if (GetKeyState(lock) & 1) state[lock] |= 1;
   const unsigned scan = key.MakeCode | ((key.Flags & RI_KEY_E0) ? 0xE000u : 0u);
-  if (std::string text = windows_key_text(key.VKey, scan, 0, state); !text.empty()) queue_key(std::move(text));
+  if (std::string text = windows_key_text(key.VKey, scan, 0, state); !text.empty()) queue_raw_key(std::move(text));
 }
 
 intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -397,9 +376,12 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      // With raw keys the press has come as raw input already.
-      if (raw_keys_) return 0;
-      if (std::string text = key_text(static_cast<unsigned>(wparam), lparam); !text.empty()) queue_key(std::move(text));
+      // With raw keys the press has come as raw input already, for the tank.
+      if (std::string text = key_text(static_cast<unsigned>(wparam), lparam); raw_keys_) {
+        answer_key(text);
+      } else if (!text.empty()) {
+        queue_key(std::move(text));
+      }
       return 0;
     case WM_SYSCHAR:
     case WM_SYSKEYUP:

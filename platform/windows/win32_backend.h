@@ -16,12 +16,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/motion_gate.h"
+#include "platform/desktop/pointer_path.h"
 #include "platform/surface/pixel_stretch.h"
 
 namespace brinelume {
@@ -65,22 +65,13 @@ class Win32Backend : public DesktopBackend {
     PixelStretch stretch;
     bool drawn = false;  // pixels hold the frame shown last
   };
-  // A step of the pointer over the window that no raw motion of its time
-  // has come with yet.
-  struct PointerStep {
-    uint32_t time;
-    MouseMotion motion;
-  };
-
   void ensure_window();
   void cover_virtual_screen();
   void paint(void* device_context, bool from_screen);
   void redraw();
   void raw_input(intptr_t lparam);
   void raw_key(const void* keyboard);
-  void raw_motion_at(uint32_t time);
   void pointer_at(long x, long y);
-  void count_pointer_steps();
   std::string key_text(unsigned virtual_key, intptr_t lparam);
 
   void* window_ = nullptr;
@@ -94,9 +85,8 @@ class Win32Backend : public DesktopBackend {
   long pointer_x_ = 0, pointer_y_ = 0;    // the pointer's last position over the window, in screen pixels
   bool have_absolute_ = false;
   long absolute_x_ = 0, absolute_y_ = 0;  // the last position an absolute device reported
-  std::deque<uint32_t> raw_times_;        // the times of the latest raw motions
-  std::vector<PointerStep> pointer_steps_;
-  MotionGate gate_;  // raw motion counts once the pointer has moved over the window
+  PointerPath path_;  // the pointer's steps that no raw motion came with
+  MotionGate gate_;   // motion counts once the pointer has moved over the window
 };
 
 }  // namespace brinelume
