@@ -49,15 +49,17 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" script -q -f -e -c \
   "bash $(printf '%q' "$work/console.sh") $(printf '%q' "$parent") $(printf '%q' "$BRINELUME_WINE_PROGRAM")" \
   "$work/console.typescript" </dev/null >/dev/null 2>&1 &
 console_pid=$!
-said="sound $folder\\brinelume\\vesk_mat\\sounds\\fishtank_bubbles.mp3"
+# The line the tank writes on Linux too, as the renderer does.
+said="brinelume: sound $folder\\brinelume\\vesk_mat\\sounds\\fishtank_bubbles.mp3 could not be opened (no such file); it stays silent"
 for _ in $(seq 150); do
   console_text "$work/console.typescript" | grep -qF "$said" && break
   kill -0 "$console_pid" 2>/dev/null || break
   sleep 0.1
 done
-console_text "$work/console.typescript" | grep -qF "$said" ||
+console_text "$work/console.typescript" | grep -qxF "$said" ||
   fail "the console shows: $(console_text "$work/console.typescript" | grep -a brinelume | head -n 3)"
-echo "ok: the console it was started from shows: $(console_text "$work/console.typescript" | grep -aF "$said" | head -n 1)"
+echo "ok: the console it was started from shows:"
+console_text "$work/console.typescript" | grep -a '^brinelume'
 xwininfo -name brinelume >/dev/null 2>&1 || fail "no tank window"
 xdotool key a
 for _ in $(seq 50); do
