@@ -32,9 +32,11 @@ packages=(
   xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox icewm dbus-daemon
 )
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
+# The wine tests' locales (the code pages of the folder names) and a display of two monitors.
+wine_test_packages=(locales xserver-xephyr)
 fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)  # the runtime: sanitizers and -fsanitize=fuzzer
 case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac
-case "$mode" in test) packages+=("${fuzz_packages[@]}") ;; esac
+case "$mode" in test) packages+=("${wine_test_packages[@]}" "${fuzz_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,12 +4,15 @@
 // 2 for a command line or script it cannot use. Each asset file the tank
 // runs without is named on standard error, once.
 #include <charconv>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files/asset_folder.h"
+#include "platform/files/command_line.h"
+#include "platform/files/error_output.h"
+#include "platform/files/system_path.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/decoders/picture.h"
 #include "platform/facade/platform.h"
@@ -41,27 +44,25 @@ HeadlessBackend::Options backend_options(const Options& options) {
 bool write_outputs(const Options& options, const Surface& screen, const nlohmann::json& state) {
   bool ok = true;
   if (options.png && !write_png(screen, *options.png)) {
-    std::cerr << "brinelume-render: cannot write " << *options.png << "\n";
+    std::cerr << "brinelume-render: cannot write " << system_form(*options.png) << "\n";
     ok = false;
   }
-  if (options.state) {
-    std::ofstream out(*options.state, std::ios::binary);  // the same bytes on every system
-    out << state.dump(1) << "\n";
-    if (!out) {
-      std::cerr << "brinelume-render: cannot write " << *options.state << "\n";
-      ok = false;
-    }
+  // The same bytes on every system.
+  if (options.state && !write_file(*options.state, state.dump(1) + "\n")) {
+    std::cerr << "brinelume-render: cannot write " << system_form(*options.state) << "\n";
+    ok = false;
   }
   return ok;
 }
 
 int run_script_mode(const Options& options) {
-  std::ifstream script(*options.script);
-  if (!script) throw UsageError("cannot open script " + *options.script);
+  const std::optional<std::string> text = read_file(*options.script);
+  if (!text) throw UsageError("cannot open script " + system_form(*options.script));
+  std::istringstream script(*text);
   HeadlessBackend backend(backend_options(options));
   Platform platform(backend, options.assets);
   try {
-    run_script(platform, script, *options.script);
+    run_script(platform, script, system_form(*options.script));
   } catch (const ProgramExit&) {
     // an error answered with no ends the script where it stood
   }
@@ -89,8 +90,9 @@ int run_tank_mode(const Options& options) {
 
 int main(int argc, char** argv) {
   using namespace brinelume::render;
+  brinelume::open_error_output();
   try {
-    const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc),
+    const Options options = parse_options(brinelume::command_line_arguments(argc, argv),
                                           brinelume::default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
     if (options.help) {
       std::cout << usage_text;

@@ -11,12 +11,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/files/asset_folder.h"
+#include "platform/files/command_line.h"
+#include "platform/files/error_output.h"
+#include "platform/files/system_path.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/decoders/picture.h"
 #include "platform/facade/platform.h"
@@ -81,11 +83,7 @@ int soak(const render::Options& options) {
 
   bool written = true;
   if (options.png && !write_png(platform.screen(), *options.png)) written = false;
-  if (options.state) {
-    std::ofstream out(*options.state);
-    out << render::run_state(tank, backend, run).dump(1) << "\n";
-    written = written && static_cast<bool>(out);
-  }
+  if (options.state) written = write_file(*options.state, render::run_state(tank, backend, run).dump(1) + "\n") && written;
   if (!written) std::fprintf(stderr, "brinelume-soak: cannot write an output\n");
   // Frames that never ran were never checked.
   const bool cut_short = run.answered_no || (run.ended && *run.ended < options.frames);
@@ -106,9 +104,10 @@ int soak(const render::Options& options) {
 
 int main(int argc, char** argv) {
   using namespace brinelume;
+  open_error_output();
   try {
     const render::Options options =
-        render::parse_options(std::vector<std::string>(argv + 1, argv + argc),
+        render::parse_options(command_line_arguments(argc, argv),
                               default_asset_dir(BRINELUME_INSTALLED_ASSETS, BRINELUME_ASSET_DIR));
     if (options.help) {
       std::cout << "usage: brinelume-soak [options]: the tank's options of brinelume-render\n" << render::usage_text;

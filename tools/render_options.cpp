@@ -4,11 +4,12 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
+
+#include "platform/files/system_path.h"
 
 namespace brinelume::render {
 
@@ -156,8 +157,7 @@ Options parse_options(const std::vector<std::string>& args, std::string default_
 
   if (assets) {
     if (assets->empty()) throw UsageError("--assets needs a folder");
-    std::error_code error;
-    if (!std::filesystem::is_directory(*assets, error)) throw UsageError("--assets: no folder '" + *assets + "'");
+    if (!is_folder(*assets)) throw UsageError("--assets: no folder '" + system_form(*assets) + "'");
     options.assets = *assets;
   }
   if (date) parse_date(*date, options);

@@ -9,6 +9,7 @@
 
 #include "platform/decoders/picture.h"
 #include "platform/decoders/truetype_font.h"
+#include "platform/files/system_path.h"
 
 namespace brinelume {
 
@@ -161,17 +162,7 @@ void Platform::limit_frame_rate(int frames_per_second) {
 
 void Platform::delay_seconds(double seconds) { backend_.wait_until(backend_.monotonic_seconds() + seconds); }
 
-std::string Platform::asset_path(std::string_view relative) const {
-#ifdef _WIN32
-  constexpr char separator = '\\';
-#else
-  constexpr char separator = '/';
-#endif
-  std::string path = asset_dir_;
-  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += separator;
-  for (char c : relative) path += (c == '\\' || c == '/') ? separator : c;
-  return path;
-}
+std::string Platform::asset_path(std::string_view relative) const { return join_path(asset_dir_, relative); }
 
 void Platform::report(int code, const std::string& text) {
   if (!backend_.ask_continue(code, text)) exit_program();

@@ -93,7 +93,8 @@ class Platform {
   f32 event_movement_y() { return backend_.event_movement_y(); }
 
   // A path below the asset folder, written with backslashes as the tank
-  // names it ("fonts\\x.ttf"), in the host's form.
+  // names it ("fonts\\x.ttf"), in the host's form (on Windows the folder's
+  // separators too).
   std::string asset_path(std::string_view relative) const;
 
   // Every failed load_image, load_font and open_sound (but for the opens of

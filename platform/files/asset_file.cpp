@@ -1,20 +1,12 @@
 #include "platform/files/asset_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 #include "platform/files/asset_limits.h"
 
 namespace brinelume {
-
-std::filesystem::path native_path(std::string_view utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8_path(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
 
 std::optional<AssetFile> AssetFile::open(const std::string& path, std::string* why) {
   const auto refuse = [why](const char* reason) -> std::optional<AssetFile> {
@@ -29,11 +21,7 @@ std::optional<AssetFile> AssetFile::open(const std::string& path, std::string* w
   if (error) return refuse("cannot be read");
   if (size == 0) return refuse("empty");
   if (size > max_asset_file_bytes) return refuse("larger than 256 MB");
-#ifdef _WIN32
-  std::FILE* stream = _wfopen(file.c_str(), L"rb");
-#else
-  std::FILE* stream = std::fopen(file.c_str(), "rb");
-#endif
+  std::FILE* stream = open_file(path, "rb");
   if (!stream) return refuse("cannot be read");
   return AssetFile(stream, size);
 }

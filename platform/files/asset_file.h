@@ -1,8 +1,7 @@
 // The one way every loader reaches an asset file on the disk.
 //
-// Inside the program a path is UTF-8 text, whatever the system; native_path
-// turns it into the system's own form (UTF-16 on Windows, the same bytes
-// elsewhere), so that a folder named in any script is found. An asset file
+// Its path is UTF-8 text, opened in the system's own form (system_path.h),
+// so that a folder named in any script is found. An asset file
 // is hostile input: it is opened only when it is a regular file (a pipe or
 // a device under its name would block the tank), not empty and no larger
 // than max_asset_file_bytes, and each refusal says why in a few words.
@@ -10,17 +9,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace brinelume {
+#include "platform/files/system_path.h"
 
-// A UTF-8 path in the system's form, and back.
-std::filesystem::path native_path(std::string_view utf8);
-std::string utf8_path(const std::filesystem::path& path);
+namespace brinelume {
 
 // An asset file open for reading; closed with the object.
 class AssetFile {

@@ -4,15 +4,12 @@
 #include <system_error>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <vector>
 #endif
 
-#include "platform/files/asset_file.h"
+#include "platform/files/system_path.h"
 
 namespace brinelume {
 
@@ -40,18 +37,18 @@ std::string program_folder() {
 
 std::string default_asset_dir(const std::string& installed_relative, const std::string& build_setting) {
   if (installed_relative.empty()) return build_setting;
-  std::error_code error;
 #if defined(__linux__)
+  std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return build_setting;
   const std::filesystem::path installed = (executable.parent_path() / installed_relative).lexically_normal();
   if (std::filesystem::is_directory(installed, error)) return installed.string();
 #elif defined(_WIN32)
-  if (std::filesystem::is_directory(native_path(build_setting), error)) return build_setting;
+  if (is_folder(build_setting)) return build_setting;
   const std::string folder = program_folder();
   if (folder.empty()) return build_setting;
-  const std::string beside = folder + (folder.back() == '\\' ? "" : "\\") + installed_relative + "\\";
-  if (std::filesystem::is_directory(native_path(beside), error)) return beside;
+  const std::string beside = join_path(folder, installed_relative + "\\");
+  if (is_folder(beside)) return beside;
 #endif
   return build_setting;
 }

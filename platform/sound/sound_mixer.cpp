@@ -199,19 +199,14 @@ int32_t SoundMixer::open_sound(const std::string& path, std::string* why) {
   std::string reason;
   const bool decoded = decode_mp3_file(path, sink, &reason);
   sink.finish();
-  if (!decoded) {
-    std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), reason.c_str());
-    return refuse(reason);
-  }
+  // The reason goes to the caller, which names the file to the user once.
+  if (!decoded) return refuse(reason);
   // A sound of a few samples may resample to none; one frame of silence
   // keeps the handle the decoder promised, and the mixer never loops an
   // empty chunk (which would hold its thread for good).
   if (samples.empty()) samples.assign(sink.frame_bytes(), 0);
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
-  if (!chunk) {
-    std::fprintf(stderr, "brinelume: cannot open sound %s: %s\n", path.c_str(), Mix_GetError());
-    return refuse(Mix_GetError());
-  }
+  if (!chunk) return refuse(Mix_GetError());
   const int32_t handle = next_handle_++;
   // Channels are never reused, so a channel belongs to one sound.
   const int channel = channels_++;

@@ -1,14 +1,11 @@
 // The Win32 driver's window and loop: messages handled one round at a time,
-// the screen shown by StretchDIBits with COLORONCOLOR (each window pixel one
-// surface pixel, unsmoothed, the axes stretched on their own), raw mouse
-// input behind the motion gate, key texts named as on Linux, sleeps that
-// wake on messages, the local clock, the message box prompt and the fast
-// exit.
+// the screen stretched to each monitor by the tank's rule and put there,
+// raw keys, raw mouse input behind the motion gate and the pointer's own
+// steps where no raw motion comes with them, key texts named as on Linux,
+// sleeps that wake on messages, the display kept on, the local clock, the
+// message box prompt and the fast exit.
 #include "platform/windows/win32_backend.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 #include <imm.h>
 
@@ -16,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files/error_output.h"
+#include "platform/files/system_path.h"
 #include "platform/surface/surface.h"
 #include "platform/windows/windows_keys.h"
 
@@ -37,13 +36,25 @@ LRESULT CALLBACK prompt_filter(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-std::wstring wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(std::max(size, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size);
-  return out;
+// The monitors of the virtual screen, in its pixels.
+BOOL CALLBACK add_monitor(HMONITOR, HDC, LPRECT area, LPARAM list) {
+  reinterpret_cast<std::vector<RECT>*>(list)->push_back(*area);
+  return TRUE;
 }
+
+// Raw input of one kind of device (a usage of the generic desktop page) for
+// the window, also while another window is in front.
+bool register_raw(HWND window, unsigned short usage) {
+  RAWINPUTDEVICE device{};
+  device.usUsagePage = 0x01;
+  device.usUsage = usage;
+  device.dwFlags = RIDEV_INPUTSINK;
+  device.hwndTarget = window;
+  return RegisterRawInputDevices(&device, 1, sizeof device) != FALSE;
+}
+
+constexpr unsigned short usage_mouse = 0x02;
+constexpr unsigned short usage_keyboard = 0x06;
 
 // The message box of this thread: the one window of the dialog class.
 BOOL CALLBACK find_box(HWND window, LPARAM found) {
@@ -59,6 +70,9 @@ BOOL CALLBACK find_box(HWND window, LPARAM found) {
 
 Win32Backend::Win32Backend() {
   instance = this;
+  // Started from a console, the tank tells that console what it tells
+  // standard error on Linux.
+  open_error_output();
   SetProcessDPIAware();  // the window's pixels are the display's
   timeBeginPeriod(1);    // waits to the millisecond
   gate_.set_sink([this](MouseMotion motion) { queue_motion(motion); });
@@ -77,25 +91,23 @@ Win32Backend::Win32Backend() {
 Win32Backend::~Win32Backend() {
   sound_.shut_down();
   if (window_) DestroyWindow(static_cast<HWND>(window_));
+  SetThreadExecutionState(ES_CONTINUOUS);
   timeEndPeriod(1);
   instance = nullptr;
 }
 
 void Win32Backend::ensure_window() {
   if (window_) return;
-  // The whole primary display.
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcMonitor;
-  HWND window = CreateWindowExW(WS_EX_APPWINDOW, window_class, L"brinelume", WS_POPUP, area.left, area.top,
-                                area.right - area.left, area.bottom - area.top, nullptr, nullptr,
+  HWND window = CreateWindowExW(WS_EX_APPWINDOW, window_class, L"brinelume", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
   if (!window) {
     std::fprintf(stderr, "brinelume: cannot open a window (error %lu)\n", GetLastError());
     std::exit(1);
   }
   window_ = window;
+  cover_virtual_screen();
+  // The display stays on, without the user's input, until the tank ends.
+  SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED);
   // No input method: letters reach the tank as keys, and no composition
   // window opens over it.
   ImmAssociateContextEx(window, nullptr, 0);
@@ -103,13 +115,10 @@ void Win32Backend::ensure_window() {
   SetForegroundWindow(window);
 
   // Raw input reports the mouse's own motion, also where the pointer stands
-  // at the edge of the screen, and also while another window is in front.
-  RAWINPUTDEVICE mouse{};
-  mouse.usUsagePage = 0x01;  // generic desktop
-  mouse.usUsage = 0x02;      // mouse
-  mouse.dwFlags = RIDEV_INPUTSINK;
-  mouse.hwndTarget = window;
-  raw_mouse_ = RegisterRawInputDevices(&mouse, 1, sizeof mouse) != FALSE;
+  // at the edge of the screen, and keys and motion also while another
+  // window is in front.
+  raw_mouse_ = register_raw(window, usage_mouse);
+  raw_keys_ = register_raw(window, usage_keyboard);
   // Showing the window may report the pointer's arrival under it as a
   // movement (wine does, with a raw report of the pointer's whole position):
   // that is no movement of the mouse. Positions count from where the
@@ -120,18 +129,35 @@ void Win32Backend::ensure_window() {
     pointer_x_ = absolute_x_ = pointer.x;
     pointer_y_ = absolute_y_ = pointer.y;
     have_pointer_ = have_absolute_ = true;
+    path_.position(pointer.x, pointer.y);
   }
   settled_ = true;
 }
 
+// The window over the whole virtual screen, and the monitors in it.
+void Win32Backend::cover_virtual_screen() {
+  window_left_ = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  window_top_ = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  SetWindowPos(static_cast<HWND>(window_), HWND_TOP, window_left_, window_top_, GetSystemMetrics(SM_CXVIRTUALSCREEN),
+               GetSystemMetrics(SM_CYVIRTUALSCREEN), SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  std::vector<RECT> areas;
+  EnumDisplayMonitors(nullptr, nullptr, add_monitor, reinterpret_cast<LPARAM>(&areas));
+  monitors_.clear();
+  monitors_.resize(areas.size());
+  for (size_t i = 0; i < areas.size(); ++i) {
+    Monitor& monitor = monitors_[i];
+    monitor.left = areas[i].left - window_left_;
+    monitor.top = areas[i].top - window_top_;
+    monitor.width = std::max<long>(areas[i].right - areas[i].left, 0);
+    monitor.height = std::max<long>(areas[i].bottom - areas[i].top, 0);
+  }
+  InvalidateRect(static_cast<HWND>(window_), nullptr, FALSE);
+}
+
 void Win32Backend::request_fullscreen() {
   ensure_window();
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(static_cast<HWND>(window_), MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& area = monitor.rcMonitor;
-  SetWindowPos(static_cast<HWND>(window_), HWND_TOP, area.left, area.top, area.right - area.left,
-               area.bottom - area.top, SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+  cover_virtual_screen();
+  ShowWindow(static_cast<HWND>(window_), SW_SHOW);
   pump_events();
 }
 
@@ -160,42 +186,52 @@ void Win32Backend::present_frame() {
   pump_events();
 }
 
-// Copies the screen into what the window shows and paints it at once.
+// Paints the screen surface into the window at once.
 void Win32Backend::redraw() {
   if (!window_) return;
-  if (screen_ && screen_->width() > 0 && screen_->height() > 0) {
-    shown_width_ = screen_->width();
-    shown_height_ = screen_->height();
-    shown_.assign(screen_->pixels(), screen_->pixels() + static_cast<size_t>(shown_width_) * shown_height_);
-  }
   HWND window = static_cast<HWND>(window_);
   if (HDC dc = GetDC(window)) {
-    paint(dc);
+    paint(dc, true);
     ReleaseDC(window, dc);
   }
   ValidateRect(window, nullptr);
 }
 
-void Win32Backend::paint(void* device_context) {
+// Each monitor shows the whole surface stretched to it (afresh from the
+// surface, or as shown last); what lies between monitors of different
+// sizes is black.
+void Win32Backend::paint(void* device_context, bool from_screen) {
   HDC dc = static_cast<HDC>(device_context);
   RECT client;
   GetClientRect(static_cast<HWND>(window_), &client);
-  if (shown_.empty()) {
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    return;
+  HRGN uncovered = CreateRectRgnIndirect(&client);
+  const bool have_screen = screen_ && screen_->width() > 0 && screen_->height() > 0;
+  for (Monitor& monitor : monitors_) {
+    if (monitor.width <= 0 || monitor.height <= 0) continue;
+    if (have_screen && (from_screen || !monitor.drawn)) {
+      monitor.pixels.resize(static_cast<size_t>(monitor.width) * static_cast<size_t>(monitor.height));
+      monitor.stretch.stretch(screen_->pixels(), screen_->width(), screen_->height(),
+                              static_cast<size_t>(screen_->width()), monitor.pixels.data(), monitor.width,
+                              monitor.height, static_cast<size_t>(monitor.width));
+      monitor.drawn = true;
+    }
+    if (!monitor.drawn) continue;
+    // 0xAARRGGBB words are B, G, R, A bytes in memory: a 32-bit top-down DIB.
+    BITMAPINFO bitmap{};
+    bitmap.bmiHeader.biSize = sizeof bitmap.bmiHeader;
+    bitmap.bmiHeader.biWidth = monitor.width;
+    bitmap.bmiHeader.biHeight = -monitor.height;
+    bitmap.bmiHeader.biPlanes = 1;
+    bitmap.bmiHeader.biBitCount = 32;
+    bitmap.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, monitor.left, monitor.top, monitor.width, monitor.height, 0, 0, 0, monitor.height,
+                      monitor.pixels.data(), &bitmap, DIB_RGB_COLORS);
+    HRGN shown = CreateRectRgn(monitor.left, monitor.top, monitor.left + monitor.width, monitor.top + monitor.height);
+    CombineRgn(uncovered, uncovered, shown, RGN_DIFF);
+    DeleteObject(shown);
   }
-  // 0xAARRGGBB words are B, G, R, A bytes in memory: a 32-bit top-down DIB.
-  BITMAPINFO bitmap{};
-  bitmap.bmiHeader.biSize = sizeof bitmap.bmiHeader;
-  bitmap.bmiHeader.biWidth = shown_width_;
-  bitmap.bmiHeader.biHeight = -shown_height_;
-  bitmap.bmiHeader.biPlanes = 1;
-  bitmap.bmiHeader.biBitCount = 32;
-  bitmap.bmiHeader.biCompression = BI_RGB;
-  // COLORONCOLOR keeps one source pixel per window pixel: no smoothing.
-  SetStretchBltMode(dc, COLORONCOLOR);
-  StretchDIBits(dc, 0, 0, client.right - client.left, client.bottom - client.top, 0, 0, shown_width_, shown_height_,
-                shown_.data(), &bitmap, DIB_RGB_COLORS, SRCCOPY);
+  FillRgn(dc, uncovered, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  DeleteObject(uncovered);
 }
 
 void Win32Backend::pump_events() {
@@ -241,8 +277,11 @@ std::string Win32Backend::key_text(unsigned virtual_key, intptr_t lparam) {
 }
 
 // A position of the pointer over the window, in screen pixels: the first
-// one that differs from where the pointer stood opens the motion gate;
-// without raw input the steps between positions are the movement.
+// one that differs from where the pointer stood opens the motion gate.
+// Without raw input the steps between positions are the movement; with it,
+// a step counts where no raw motion came with it (a program that sets the
+// pointer, a device that reports no motion), which the pointer's path
+// tells.
 void Win32Backend::pointer_at(long x, long y) {
   if (!settled_) return;
   const bool moved = !have_pointer_ || x != pointer_x_ || y != pointer_y_;
@@ -253,6 +292,7 @@ void Win32Backend::pointer_at(long x, long y) {
   pointer_y_ = y;
   have_pointer_ = true;
   if (moved) gate_.pointer_moved(static_cast<uint32_t>(GetMessageTime()));
+  if (const std::optional<MouseMotion> step = path_.position(x, y); step && raw_mouse_) gate_.moved(*step);
 }
 
 void Win32Backend::raw_input(intptr_t lparam) {
@@ -262,6 +302,10 @@ void Win32Backend::raw_input(intptr_t lparam) {
   std::vector<unsigned char> buffer(std::max<UINT>(size, sizeof(RAWINPUT)));
   if (GetRawInputData(handle, RID_INPUT, buffer.data(), &size, sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1)) return;
   const RAWINPUT& input = *reinterpret_cast<const RAWINPUT*>(buffer.data());
+  if (input.header.dwType == RIM_TYPEKEYBOARD) {
+    raw_key(&input.data.keyboard);
+    return;
+  }
   if (input.header.dwType != RIM_TYPEMOUSE) return;
   const RAWMOUSE& mouse = input.data.mouse;
   const uint32_t time = static_cast<uint32_t>(GetMessageTime());
@@ -279,12 +323,30 @@ void Win32Backend::raw_input(intptr_t lparam) {
     absolute_x_ = x;
     absolute_y_ = y;
     have_absolute_ = true;
+    path_.raw();
   } else {
     step = MouseMotion{static_cast<f32>(mouse.lLastX), static_cast<f32>(mouse.lLastY)};
+    if (mouse.lLastX != 0 || mouse.lLastY != 0) path_.raw();
   }
   if (step.dx != 0.0f || step.dy != 0.0f) gate_.raw(time, step);
   // Buttons and the wheel move nothing: an event with no movement.
   if (mouse.usButtonFlags != 0) queue_motion(MouseMotion{});
+}
+
+// A key pressed, whichever window has the focus; dropped while the prompt
+// is up, whose box takes its keys from its own messages.
+void Win32Backend::raw_key(const void* keyboard) {
+  const RAWKEYBOARD& key = *static_cast<const RAWKEYBOARD*>(keyboard);
+  if (key.Flags & RI_KEY_BREAK) return;
+  if (key.VKey == 0 || key.VKey >= 0xFF) return;  // the fake keys of an escape sequence
+  // The keys held down now, which the window's own key state does not
+  // follow while another window has the focus.
+  BYTE state[256];
+  for (int k = 0; k < 256; ++k) state[k] = (GetAsyncKeyState(k) & 0x8000) ? 0x80 : 0;
+  for (int lock : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
+    if (GetKeyState(lock) & 1) state[lock] |= 1;
+  const unsigned scan = key.MakeCode | ((key.Flags & RI_KEY_E0) ? 0xE000u : 0u);
+  if (std::string text = windows_key_text(key.VKey, scan, 0, state); !text.empty()) queue_raw_key(std::move(text));
 }
 
 intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -293,14 +355,17 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(window, &ps);
-      if (!presented_ && screen_) {
-        redraw();  // before the first frame the surface itself is shown
-      } else {
-        paint(dc);
-      }
+      paint(dc, !presented_);  // before the first frame the surface itself is shown
       EndPaint(window, &ps);
       return 0;
     }
+    case WM_DISPLAYCHANGE:
+      if (window_) cover_virtual_screen();
+      return 0;
+    case WM_SYSCOMMAND:
+      // No screen saver and no monitor power-off over the tank.
+      if ((wparam & 0xFFF0) == SC_SCREENSAVE || (wparam & 0xFFF0) == SC_MONITORPOWER) return 0;
+      break;
     case WM_ERASEBKGND:
       return 1;  // the picture covers the whole window
     case WM_SETCURSOR:
@@ -311,7 +376,12 @@ intptr_t Win32Backend::handle_message(void* window_handle, unsigned message, uin
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (std::string text = key_text(static_cast<unsigned>(wparam), lparam); !text.empty()) queue_key(std::move(text));
+      // With raw keys the press has come as raw input already, for the tank.
+      if (std::string text = key_text(static_cast<unsigned>(wparam), lparam); raw_keys_) {
+        answer_key(text);
+      } else if (!text.empty()) {
+        queue_key(std::move(text));
+      }
       return 0;
     case WM_SYSCHAR:
     case WM_SYSKEYUP:
@@ -366,7 +436,7 @@ bool Win32Backend::show_prompt(int code, const std::string& text) {
   if (hidden) show_mouse_cursor();
   std::string lines = "Error ";
   lines.append(std::to_string(code)).append("\n").append(text).append("\n\nContinue?");
-  const std::wstring message = wide(lines);
+  const std::wstring message = wide_text(lines);
   HHOOK filter = SetWindowsHookExW(WH_MSGFILTER, prompt_filter, nullptr, GetCurrentThreadId());
   const int answer = MessageBoxW(static_cast<HWND>(window_), message.c_str(), L"brinelume",
                                  MB_YESNO | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
@@ -377,7 +447,9 @@ bool Win32Backend::show_prompt(int code, const std::string& text) {
 
 void Win32Backend::exit_program() {
   sound_.shut_down();
+  SetThreadExecutionState(ES_CONTINUOUS);
   std::fflush(nullptr);
+  close_error_output();
   // The cursor shown by the tank's exit stays shown; the system removes the window.
   TerminateProcess(GetCurrentProcess(), 0);
   std::abort();

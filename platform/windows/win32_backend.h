@@ -1,10 +1,12 @@
 // The Windows driver over the desktop core
-// (platform/desktop). A borderless window over the whole primary display
-// that takes no input method, the screen surface stretched into it by GDI
-// without smoothing, keys from the window's key messages, mouse movement
-// from raw input (also while another window is in front), the local time
-// from the system, and the error prompt as a message box that the core's
-// answer keys answer.
+// (platform/desktop). A borderless window over the whole virtual screen
+// that takes no input method; each monitor in it shows the whole screen
+// surface stretched to that monitor by the tank's nearest rule
+// (platform/surface/pixel_stretch.h). Keys and mouse movement come from
+// raw input, also while another window is in front; a pointer movement
+// over the window that comes with no raw motion counts too. The display is
+// kept on while the tank runs. The local time comes from the system, and
+// the error prompt is a message box that the core's answer keys answer.
 //
 // The tank's logic owns the loop: the window's messages are handled from
 // present_frame, the core's waits and the prompt. Until the first
@@ -19,6 +21,8 @@
 
 #include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/motion_gate.h"
+#include "platform/desktop/pointer_path.h"
+#include "platform/surface/pixel_stretch.h"
 
 namespace brinelume {
 
@@ -53,24 +57,36 @@ class Win32Backend : public DesktopBackend {
   bool show_prompt(int code, const std::string& text) override;
 
  private:
+  // One monitor of the virtual screen: where it lies in the window, and the
+  // frame as it shows it.
+  struct Monitor {
+    long left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    PixelStretch stretch;
+    bool drawn = false;  // pixels hold the frame shown last
+  };
   void ensure_window();
-  void paint(void* device_context);
+  void cover_virtual_screen();
+  void paint(void* device_context, bool from_screen);
   void redraw();
   void raw_input(intptr_t lparam);
+  void raw_key(const void* keyboard);
   void pointer_at(long x, long y);
   std::string key_text(unsigned virtual_key, intptr_t lparam);
 
   void* window_ = nullptr;
-  std::vector<uint32_t> shown_;  // the pixels the window shows
-  int shown_width_ = 0, shown_height_ = 0;
+  long window_left_ = 0, window_top_ = 0;  // the virtual screen's corner
+  std::vector<Monitor> monitors_;
   bool cursor_hidden_ = false;
-  bool raw_mouse_ = false;      // raw input registered; else pointer steps over the window
+  bool raw_mouse_ = false;      // raw mouse input registered; else pointer steps over the window
+  bool raw_keys_ = false;       // raw keyboard input registered; else the window's key messages
   bool settled_ = false;        // the window is up and has handled its first messages
   bool have_pointer_ = false;
   long pointer_x_ = 0, pointer_y_ = 0;    // the pointer's last position over the window, in screen pixels
   bool have_absolute_ = false;
   long absolute_x_ = 0, absolute_y_ = 0;  // the last position an absolute device reported
-  MotionGate gate_;  // raw motion counts once the pointer has moved over the window
+  PointerPath path_;  // the pointer's steps that no raw motion came with
+  MotionGate gate_;   // motion counts once the pointer has moved over the window
 };
 
 }  // namespace brinelume

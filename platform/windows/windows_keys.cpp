@@ -2,24 +2,13 @@
 // characters through ToUnicode, else the X name of the key.
 #include "platform/windows/windows_keys.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
-#include <algorithm>
+#include "platform/files/system_path.h"
 
 namespace brinelume {
 
 namespace {
-
-std::string utf8(const wchar_t* text, int length) {
-  if (length <= 0) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(std::max(size, 0)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
-  return out;
-}
 
 bool is_modifier_or_lock(unsigned key) {
   switch (key) {
@@ -82,7 +71,7 @@ std::string windows_key_text(unsigned virtual_key, unsigned scan_code, unsigned 
   wchar_t typed[8] = {};
   int count = ToUnicode(virtual_key, scan_code & 0xFF, keyboard_state, typed, 8, 0);
   if (count < 0) count = 1;  // a dead key: its own character
-  if (count > 0) return utf8(typed, count);
+  if (count > 0) return utf8_text(std::wstring_view(typed, static_cast<size_t>(count)));
   if (virtual_key >= VK_F1 && virtual_key <= VK_F24) {
     return std::string("F").append(std::to_string(virtual_key - VK_F1 + 1));
   }

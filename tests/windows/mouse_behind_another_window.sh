@@ -4,31 +4,8 @@
 # window is a topmost window of another program that takes the foreground,
 # and the mouse's raw reports are the pointer's steps.
 source "$(dirname "${BASH_SOURCE[0]}")/../window/xvfb_session.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/front_window.bash"
 
-front_program=${BRINELUME_WINDOWS_TEST_PROGRAMS:?}/front_window.exe
-[ -f "$front_program" ] || fail "no $front_program (a cross build with -DBRINELUME_TESTS=ON makes it)"
-front_pid=
-end_front() {
-  [ -n "$front_pid" ] && kill "$front_pid" 2>/dev/null || true
-  [ -n "$front_pid" ] && wait "$front_pid" 2>/dev/null || true
-  front_pid=
-}
-trap 'end_front; cleanup' EXIT
-
-# A window in front at the middle of the screen, under the pointer.
-center_x=$((screen_width / 2)) center_y=$((screen_height / 2))
-open_front() {
-  : >"$work/front.out"
-  wine "$front_program" $((center_x - 200)) $((center_y - 100)) 400 200 >"$work/front.out" 2>&1 &
-  front_pid=$!
-  local _
-  for _ in $(seq 100); do
-    grep -q "in front" "$work/front.out" && return 0
-    kill -0 "$front_pid" 2>/dev/null || fail "the window in front ended"
-    sleep 0.1
-  done
-  fail "the other window did not come to the front"
-}
 xdotool mousemove "$center_x" "$center_y"
 
 # 1. The pointer moves over the tank during the start-up pause, forth and

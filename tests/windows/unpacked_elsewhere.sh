@@ -22,18 +22,12 @@ wineserver -w
 
 set -- "$here/wine_tank.sh" "$unpacked/brinelume/vesk_mat"
 source "$here/../window/xvfb_session.bash"
+source "$here/own_assets.bash"
 trap 'rm -rf "$fixed" "$unpacked"; cleanup' EXIT
 
 start_tank
-wait_for_frames 20
-grep -q "Continue?" "$work/tank.err" && fail "the tank reported an error"
-[ "$(xwininfo -root -tree | grep -c '"brinelume"')" -eq 1 ] || fail "a second brinelume window (a prompt) is up"
-screenshot "$work/frame.png"
-awk -v m="$(brightness "$work/frame.png")" 'BEGIN { exit !(m > 0.02) }' || fail "the frames are black"
-sleep 1
-[ -s "$work/sound.raw" ] && [ "$(tail -c 176400 "$work/sound.raw" | tr -d '\0' | head -c 1 | wc -c)" -eq 1 ] ||
-  fail "no sound reached the audio output"
-echo "ok: unpacked in $folder, the tank runs with its own pictures and sounds and no prompt"
+expect_own_assets
+echo "ok: unpacked in $folder, the tank runs with its own pictures and sounds, silent on standard error and with no prompt"
 xdotool key a
 expect_end_within 5 "key a"
 
