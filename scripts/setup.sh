@@ -21,14 +21,20 @@ case "$mode" in run|test|build|windows) ;; *) echo "usage: $0 run|test|build|win
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
+# What building and running the tank needs.
 packages=(
   build-essential cmake pkg-config
   libfreetype-dev libjpeg62-turbo-dev libstb-dev nlohmann-json3-dev libcli11-dev
   freeglut3-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-  libx11-dev libxext-dev libxi-dev libxrandr-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev libsystemd-dev
+  libx11-dev libxext-dev libxi-dev libxrandr-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
+  libsystemd-dev
   libsdl2-dev libsdl2-mixer-dev libmpg123-dev
-  libgtest-dev libbenchmark-dev libpng-dev libjpeg-turbo-progs
   fonts-dejavu-core lame
+)
+# What the tests and benchmarks need beside it: their libraries, the tools that read pictures back,
+# and the X servers, window managers, session bus and tools of the window tests.
+test_packages=(
+  libgtest-dev libbenchmark-dev libpng-dev libjpeg-turbo-progs
   xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox icewm dbus-daemon
 )
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
@@ -36,7 +42,7 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
 wine_test_packages=(locales xserver-xephyr)
 fuzz_packages=(clang libfuzzer-14-dev libclang-rt-14-dev)  # the runtime: sanitizers and -fsanitize=fuzzer
 case "$mode" in test|windows) packages+=("${windows_packages[@]}") ;; esac
-case "$mode" in test) packages+=("${wine_test_packages[@]}" "${fuzz_packages[@]}") ;; esac
+case "$mode" in test) packages+=("${test_packages[@]}" "${wine_test_packages[@]}" "${fuzz_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
