@@ -85,11 +85,19 @@ xdotool mousemove 640 360
 start_tank
 expect_covered "the tank"
 wait_for_frames 20
-screenshot "$work/frame.png"
-for monitor in "${monitors[@]}"; do
-  awk -v m="$(brightness "$work/frame.png" "$monitor")" 'BEGIN { exit !(m > 0.02) }' ||
-    fail "the monitor at $monitor shows no frames"
+# The screen changes already during the start-up pause, while the frames
+# are still to come: look again until the backdrop is on both monitors.
+dark=
+for _ in $(seq 40); do
+  screenshot "$work/frame.png"
+  dark=
+  for monitor in "${monitors[@]}"; do
+    awk -v m="$(brightness "$work/frame.png" "$monitor")" 'BEGIN { exit !(m > 0.02) }' || dark=$monitor
+  done
+  [ -z "$dark" ] && break
+  sleep 0.25
 done
+[ -z "$dark" ] || fail "the monitor at $dark shows no frames"
 echo "ok: the tank's frames on both monitors"
 xdotool mousemove 1700 500
 expect_end_within 5 "a movement over the second monitor"

@@ -87,6 +87,7 @@ sleep $((timeout + 1))
 expect_saver off "while the tank runs"
 read -r _ sender _ <<<"$(grep '^inhibit ' "$work/service.log" || true)"
 [ -n "$sender" ] || fail "the service was not asked to inhibit"
+tank_running || fail "the tank ended before it was killed"
 kill -KILL "$tank_pid"
 wait "$tank_pid" 2>/dev/null || true
 tank_pid=
