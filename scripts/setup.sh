@@ -36,6 +36,7 @@ packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev libpng-dev libjpeg-turbo-progs
   xvfb xdotool x11-utils x11-apps x11-xserver-utils imagemagick openbox icewm dbus-daemon
+  xserver-xorg-core xserver-xorg-video-dummy xfwm4 tint2
 )
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev unzip)
 # The wine tests' locales (the code pages of the folder names) and a display of two monitors.

@@ -24,14 +24,7 @@ done
 [ "$(window_place)" = "$want" ] || fail "the window is $(window_place), not the whole screen ($want)"
 echo "ok: full screen"
 
-if [ -n "$cursor_probe" ]; then
-  for _ in $(seq 30); do
-    [ "$("$cursor_probe")" = hidden ] && break
-    sleep 0.1
-  done
-  [ "$("$cursor_probe")" = hidden ] || fail "the cursor is visible over the tank"
-  echo "ok: cursor hidden"
-fi
+[ -n "$cursor_probe" ] && expect_cursor_hidden "the whole screen"
 
 # Before the first frame the window shows the start-up drawing by itself:
 # the green start message and the rising bubbles on black, with the sea

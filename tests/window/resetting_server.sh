@@ -22,7 +22,7 @@ wait_for_connections() {
 }
 
 for start in $(seq 10); do
-  [ "$start" -gt 1 ] && start_xvfb
+  [ "$start" -gt 1 ] && start_x_server
   : >"$work/tank.err"
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" "$tank_bin" >"$work/tank.out" 2>"$work/tank.err" &
   tank_pid=$!

@@ -5,7 +5,9 @@
 # screen_width and screen_height before sourcing this file, xvfb_options
 # (more arguments of Xvfb, such as "-extension MIT-SHM"), xvfb_prefix (a
 # command that Xvfb runs under, such as "unshare --ipc") and xvfb_noreset
-# (empty for a server that resets when its last client leaves).
+# (empty for a server that resets when its last client leaves). A test that
+# sets x_server=xorg gets Xorg with its dummy video driver instead, whose
+# monitors are RandR outputs of their own, as on a real graphics card.
 set -euo pipefail
 
 screen_width=${screen_width:-1280}
@@ -13,15 +15,20 @@ screen_height=${screen_height:-720}
 xvfb_options=${xvfb_options:-}
 xvfb_prefix=${xvfb_prefix:-}
 xvfb_noreset=${xvfb_noreset--noreset}
+x_server=${x_server:-xvfb}
 
 tank_bin=$1
 asset_dir=$2
 cursor_probe=${3:-}
 prompt_driver=${4:-}
 
-if ! command -v Xvfb >/dev/null 2>&1; then
+if [ "$x_server" = xvfb ] && ! command -v Xvfb >/dev/null 2>&1; then
   echo "SKIP: Xvfb is not installed"
   exit 0
+fi
+if [ "$x_server" = xorg ] && { ! command -v Xorg >/dev/null 2>&1 || [ ! -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]; }; then
+  echo "FAIL: Xorg or its dummy driver is missing"
+  exit 1
 fi
 for tool in xdotool xwininfo xwd convert compare; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing"; exit 1; }
@@ -55,20 +62,50 @@ fail() {
   exit 1
 }
 
-# A display number nobody uses; Xvfb refuses a taken one, so try the next.
-# The server says when it is ready (-displayfd), so that on a server that
-# resets no client of the test's own comes and goes before the program
-# under test.
-start_xvfb() {
+# The test's X server on display :$1, started in the background.
+launch_xvfb() {
+  # shellcheck disable=SC2086 # the options are words
+  $xvfb_prefix Xvfb ":$1" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp $xvfb_noreset $xvfb_options \
+    -displayfd 3 3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
+}
+# Xorg with the dummy driver, its screen of the given size, from a
+# configuration of its own (no other, not the system's, is read). It serves
+# one output at first; a test gives others a mode through xrandr.
+launch_xorg() {
+  mkdir -p "$work/xorg.conf.d"
+  cat >"$work/xorg.conf" <<CONF
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual $screen_width $screen_height
+  EndSubSection
+EndSection
+CONF
+  # shellcheck disable=SC2086 # the options are words
+  Xorg ":$1" -config "$work/xorg.conf" -configdir "$work/xorg.conf.d" -logfile "$work/xorg.log" \
+    -nolisten tcp -novtswitch $xvfb_noreset -displayfd 3 3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
+}
+
+# A display number nobody uses; a server refuses a taken one, so try the
+# next. The server says when it is ready (-displayfd), so that on a server
+# that resets no client of the test's own comes and goes before the
+# program under test.
+start_x_server() {
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     : >"$work/xvfb.ready"
-    # shellcheck disable=SC2086 # the options are words
-    $xvfb_prefix Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp $xvfb_noreset $xvfb_options \
-      -displayfd 3 3>"$work/xvfb.ready" >"$work/xvfb.log" 2>&1 &
+    "launch_$x_server" "$n"
     xvfb_pid=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
       # A server that does not reset may be asked over a connection too.
       if [ "$(cat "$work/xvfb.ready")" = "$n" ] &&
         { [ -z "$xvfb_noreset" ] || DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; }; then
@@ -82,7 +119,8 @@ start_xvfb() {
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
   done
-  fail "could not start Xvfb"
+  grep '(EE)' "$work/xorg.log" 2>/dev/null | tail -5 || true
+  fail "could not start $x_server"
 }
 
 # A window manager on the display (openbox), for the tests that need one.
@@ -155,6 +193,25 @@ wait_for_line() {
   fail "no $what"
 }
 
+# Whether any pixel of the screenshot has the colour of the tests' panels.
+panel_shows() {
+  local share
+  share=$(convert "$1" -fill black +opaque "#FF00FF" -fill white -opaque "#FF00FF" -format '%[fx:mean]' info:)
+  awk -v m="$share" 'BEGIN { exit !(m > 0) }'
+}
+
+# No cursor shows at the pointer, which the test put there before the tank
+# started: any movement of the pointer ends the tank.
+expect_cursor_hidden() {
+  local _
+  for _ in $(seq 30); do
+    [ "$("$cursor_probe")" = hidden ] && break
+    sleep 0.1
+  done
+  [ "$("$cursor_probe")" = hidden ] || fail "the cursor shows over the tank on $1"
+  echo "ok: the cursor is hidden over the tank on $1"
+}
+
 # xwd walks the window tree, and fails where a window goes while it does
 # (a window manager's frames come and go as the tank's window settles):
 # then it looks again.
@@ -195,4 +252,4 @@ wait_for_frames() {
   fail "no changing frames within $limit s"
 }
 
-start_xvfb
+start_x_server

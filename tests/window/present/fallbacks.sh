@@ -11,7 +11,7 @@ restart_xvfb() {
   kill "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
-  start_xvfb
+  start_x_server
 }
 
 start_driver automatic shared_memory

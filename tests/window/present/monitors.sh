@@ -19,7 +19,7 @@ screen_width=3200
 screen_height=1080
 # A black root: where the window leaves the screen, that shows.
 xvfb_options="-br"
-source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_session.bash" "$driver" "$2"
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_session.bash" "$driver" "$2" "$cursor_probe_bin"
 source "$(dirname "${BASH_SOURCE[0]}")/present_session.bash"
 
 left=1920x1080+0+0
@@ -58,25 +58,6 @@ if [ "$manager" != none ]; then
   grep -q mapped "$work/panel.out" || fail "no panel"
   echo "ok: $manager runs, with a panel across the top"
 fi
-
-# Whether any pixel of the screenshot has the panel's colour.
-panel_shows() {
-  local share
-  share=$(convert "$1" -fill black +opaque "#FF00FF" -fill white -opaque "#FF00FF" -format '%[fx:mean]' info:)
-  awk -v m="$share" 'BEGIN { exit !(m > 0) }'
-}
-
-# No cursor shows at the pointer, which the test put there before the tank
-# started: any movement of the pointer ends the tank.
-expect_cursor_hidden() {
-  local _
-  for _ in $(seq 30); do
-    [ "$("$cursor_probe_bin")" = hidden ] && break
-    sleep 0.1
-  done
-  [ "$("$cursor_probe_bin")" = hidden ] || fail "the cursor shows over the tank on $1"
-  echo "ok: the cursor is hidden over the tank on $1"
-}
 
 for path in gl shared_memory put_image; do
   start_driver "$path"
