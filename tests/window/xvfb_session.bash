@@ -123,6 +123,24 @@ start_x_server() {
   fail "could not start $x_server"
 }
 
+# A session bus of the test's own at $work/bus, ended with the test: the
+# standard one that starts the services it knows on demand, or one of the
+# given configuration (which must listen there).
+start_session_bus() {
+  command -v dbus-daemon >/dev/null 2>&1 || fail "dbus-daemon is missing"
+  local how=(--session --address="unix:path=$work/bus")
+  [ -n "${1:-}" ] && how=(--config-file="$1")
+  dbus-daemon "${how[@]}" --nofork --nopidfile >"$work/bus.log" 2>&1 &
+  helper_pids+=($!)
+  local _
+  for _ in $(seq 50); do
+    [ -S "$work/bus" ] && break
+    sleep 0.1
+  done
+  [ -S "$work/bus" ] || fail "the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+}
+
 # A window manager on the display (openbox), for the tests that need one.
 start_window_manager() {
   command -v openbox >/dev/null 2>&1 || fail "openbox is missing"

@@ -45,14 +45,7 @@ cat >"$work/bus.conf" <<CONF
   </policy>
 </busconfig>
 CONF
-dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
-helper_pids+=($!)
-for _ in $(seq 50); do
-  [ -S "$work/bus" ] && break
-  sleep 0.1
-done
-[ -S "$work/bus" ] || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+start_session_bus "$work/bus.conf"
 # Appended to, so that the log can be emptied under it.
 "$service" >>"$work/service.log" 2>&1 &
 service_pid=$!

@@ -11,7 +11,7 @@ screen_height=1080
 selection_owner=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_session.bash" "$1" "$2" "$3"
 
-for tool in xfwm4 tint2 dbus-run-session xrandr xprop; do
+for tool in xfwm4 tint2 xrandr xprop; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing"
 done
 
@@ -26,9 +26,11 @@ monitors=$(xrandr --listmonitors)
 [ "$(head -1 <<<"$monitors")" = "Monitors: 2" ] || fail "not two monitors: $monitors"
 echo "ok: Xorg runs with two outputs, 1920 x 1080 and 1280 x 720"
 
-# xfwm4 reads its settings over a session bus of its own; as the
-# compositing manager it owns the screen's compositing selection.
-HOME=$work dbus-run-session -- xfwm4 --compositor=on >"$work/manager.log" 2>&1 &
+# xfwm4 reads its settings over a session bus (the test's own; no
+# accessibility bus beside it); as the compositing manager it owns the
+# screen's compositing selection.
+start_session_bus
+HOME=$work NO_AT_BRIDGE=1 xfwm4 --compositor=on >"$work/manager.log" 2>&1 &
 helper_pids+=($!)
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
