@@ -19,6 +19,9 @@ class PointerPath {
   // A raw report that moves the pointer.
   void raw() { raw_ = true; }
 
+  // Whether the pointer is known to stand at (x, y) already.
+  bool at(int x, int y) const { return known_ && x == x_ && y == y_; }
+
   // The pointer's position now; the movement since the last one known, when
   // it is a movement of its own.
   std::optional<MouseMotion> position(int x, int y) {

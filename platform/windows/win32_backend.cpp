@@ -126,9 +126,9 @@ void Win32Backend::ensure_window() {
   pump_events();
   POINT pointer;
   if (GetCursorPos(&pointer)) {
-    pointer_x_ = absolute_x_ = pointer.x;
-    pointer_y_ = absolute_y_ = pointer.y;
-    have_pointer_ = have_absolute_ = true;
+    absolute_x_ = pointer.x;
+    absolute_y_ = pointer.y;
+    have_absolute_ = true;
     path_.position(pointer.x, pointer.y);
   }
   settled_ = true;
@@ -284,15 +284,12 @@ std::string Win32Backend::key_text(unsigned virtual_key, intptr_t lparam) {
 // tells.
 void Win32Backend::pointer_at(long x, long y) {
   if (!settled_) return;
-  const bool moved = !have_pointer_ || x != pointer_x_ || y != pointer_y_;
-  if (!raw_mouse_ && have_pointer_ && moved) {
-    queue_motion(MouseMotion{static_cast<f32>(x - pointer_x_), static_cast<f32>(y - pointer_y_)});
-  }
-  pointer_x_ = x;
-  pointer_y_ = y;
-  have_pointer_ = true;
+  const int px = static_cast<int>(x), py = static_cast<int>(y);
+  const bool moved = !path_.at(px, py);
+  const std::optional<MouseMotion> step = path_.position(px, py);
+  if (step && !raw_mouse_) queue_motion(*step);
   if (moved) gate_.pointer_moved(static_cast<uint32_t>(GetMessageTime()));
-  if (const std::optional<MouseMotion> step = path_.position(x, y); step && raw_mouse_) gate_.moved(*step);
+  if (step && raw_mouse_) gate_.moved(*step);
 }
 
 void Win32Backend::raw_input(intptr_t lparam) {

@@ -81,11 +81,9 @@ class Win32Backend : public DesktopBackend {
   bool raw_mouse_ = false;      // raw mouse input registered; else pointer steps over the window
   bool raw_keys_ = false;       // raw keyboard input registered; else the window's key messages
   bool settled_ = false;        // the window is up and has handled its first messages
-  bool have_pointer_ = false;
-  long pointer_x_ = 0, pointer_y_ = 0;    // the pointer's last position over the window, in screen pixels
   bool have_absolute_ = false;
   long absolute_x_ = 0, absolute_y_ = 0;  // the last position an absolute device reported
-  PointerPath path_;  // the pointer's steps that no raw motion came with
+  PointerPath path_;  // the pointer's last position over the window (screen pixels), and its steps
   MotionGate gate_;   // motion counts once the pointer has moved over the window
 };
 

@@ -4,24 +4,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.bash"
 
 [ -x "$prompt_driver" ] || fail "no prompt driver given"
-button_color="#35506A"
-
-# Waits for the prompt box and sets button_box to the bounding box of both
-# buttons (WxH+X+Y in screen pixels).
-wait_for_prompt() {
-  local _
-  for _ in $(seq 50); do
-    screenshot "$work/prompt.png"
-    button_box=$(convert "$work/prompt.png" -fill black +opaque "$button_color" -fill white -opaque "$button_color" \
-      -format '%@' info: 2>/dev/null || true)
-    case "$button_box" in
-      [1-9]*x[1-9]*+*+*) grep -q "error 258: Invalid handle. Continue?" "$work/tank.err" && return 0 ;;
-    esac
-    tank_running || fail "the program ended before its prompt"
-    sleep 0.1
-  done
-  fail "no prompt on the screen and standard error"
-}
 
 # Clicks near the left (Yes) or right (No) end of the buttons' box.
 click_button() {
@@ -58,7 +40,7 @@ for answer in "key n:no" "key Escape:no" "button:no" "key y:yes" "key Return:yes
   : >"$work/tank.out"
   : >"$work/tank.err"
   start_tank "$prompt_driver"
-  wait_for_prompt
+  wait_for_prompt "$work/prompt.png" "error 258: Invalid handle. Continue?"
   [ -n "${BRINELUME_KEEP_SCREENSHOT:-}" ] && cp "$work/prompt.png" "$BRINELUME_KEEP_SCREENSHOT"/
   # Other keys and clicks beside the buttons leave the prompt waiting.
   xdotool key a mousemove 5 5 click 1

@@ -30,7 +30,9 @@
 #include <vector>
 
 #include "platform/facade/platform.h"
+#include "platform/files/system_path.h"
 #include "platform/x11/x11_backend.h"
+#include "surface_pattern.h"
 
 namespace {
 
@@ -38,14 +40,6 @@ using namespace brinelume;
 
 constexpr int surface_width = 1900;
 constexpr int surface_height = 1080;
-
-// Every pixel of the surface its own colour: red and green the low bytes
-// of the column and the row, blue their high bits. A window pixel that
-// samples a neighbour of the right pixel differs from it.
-uint32_t pattern(int x, int y) {
-  return 0xFF000000u | static_cast<uint32_t>(x & 0xFF) << 16 | static_cast<uint32_t>(y & 0xFF) << 8 |
-         static_cast<uint32_t>((x >> 8) | (y >> 8) << 3);
-}
 
 // The source index under the centre of destination index d, worked out
 // here on its own: floor((d + 0.5) * source / dest), exactly.
@@ -106,19 +100,6 @@ int show(const std::string& path_name) {
   serve_keys(platform);
 }
 
-bool write_ppm(const Surface& s, const std::string& file) {
-  std::ofstream out(file, std::ios::binary);
-  out << "P6\n" << s.width() << ' ' << s.height() << "\n255\n";
-  for (int y = 0; y < s.height(); ++y) {
-    for (int x = 0; x < s.width(); ++x) {
-      const uint32_t p = s.pixel(x, y);
-      const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
-      out.write(rgb, 3);
-    }
-  }
-  return static_cast<bool>(out);
-}
-
 int frames(const std::string& path_name, const std::string& surface_file) {
   X11Backend backend(path_named(path_name));
   Platform platform(backend, ".");
@@ -153,7 +134,7 @@ int frames(const std::string& path_name, const std::string& surface_file) {
     screen.draw_text(1880 - 3 * t, 20 + 11 * t, std::to_string(f));
     platform.present_frame();
   }
-  if (!write_ppm(screen, surface_file)) {
+  if (!write_file(surface_file, ppm_bytes(screen))) {
     std::fprintf(stderr, "cannot write %s\n", surface_file.c_str());
     return 2;
   }

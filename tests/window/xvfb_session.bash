@@ -211,6 +211,25 @@ wait_for_line() {
   fail "no $what"
 }
 
+# Another program's window over the display: the window's name, then the
+# command that opens it. Waits until the window is up and sets other_pid;
+# close_other_window ends it, else the test's end does.
+open_other_window() {
+  local name=$1 _
+  "${@:2}" >"$work/$name.log" 2>&1 &
+  other_pid=$!
+  helper_pids+=("$other_pid")
+  for _ in $(seq 50); do
+    xwininfo -name "$name" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "no window named $name"
+}
+close_other_window() {
+  kill "$other_pid" 2>/dev/null || true
+  wait "$other_pid" 2>/dev/null || true
+}
+
 # Whether any pixel of the screenshot has the colour of the tests' panels.
 panel_shows() {
   local share
@@ -228,6 +247,26 @@ expect_cursor_hidden() {
   done
   [ "$("$cursor_probe")" = hidden ] || fail "the cursor shows over the tank on $1"
   echo "ok: the cursor is hidden over the tank on $1"
+}
+
+# Takes screenshots into the file given until the error prompt's buttons
+# show, and sets button_box to their bounding box (WxH+X+Y in screen
+# pixels). The box comes into the window whole, so once its buttons show,
+# all of it does. A second argument is a line the program must have written
+# on standard error by then too.
+wait_for_prompt() {
+  local _ buttons="#35506A"
+  for _ in $(seq 50); do
+    screenshot "$1"
+    button_box=$(convert "$1" -fill black +opaque "$buttons" -fill white -opaque "$buttons" -format '%@' info: 2>/dev/null ||
+      true)
+    case "$button_box" in
+      [1-9]*x[1-9]*+*+*) if [ -z "${2:-}" ] || grep -qF "$2" "$work/tank.err"; then return 0; fi ;;
+    esac
+    tank_running || fail "the program ended before its prompt"
+    sleep 0.1
+  done
+  fail "no prompt on the screen${2:+ and standard error}"
 }
 
 # xwd walks the window tree, and fails where a window goes while it does

@@ -12,6 +12,7 @@
 #include "platform/facade/platform.h"
 #include "platform/files/system_path.h"
 #include "platform/windows/win32_backend.h"
+#include "surface_pattern.h"
 
 namespace {
 
@@ -19,25 +20,6 @@ using namespace brinelume;
 
 constexpr int surface_width = 1900;
 constexpr int surface_height = 1080;
-
-// Red and green the low bytes of the column and the row, blue their high bits.
-uint32_t pattern(int x, int y) {
-  return 0xFF000000u | static_cast<uint32_t>(x & 0xFF) << 16 | static_cast<uint32_t>(y & 0xFF) << 8 |
-         static_cast<uint32_t>((x >> 8) << 4 | (y >> 8));
-}
-
-std::string ppm(const Surface& s) {
-  std::string bytes = "P6\n" + std::to_string(s.width()) + " " + std::to_string(s.height()) + "\n255\n";
-  for (int y = 0; y < s.height(); ++y) {
-    for (int x = 0; x < s.width(); ++x) {
-      const uint32_t p = s.pixel(x, y);
-      bytes += static_cast<char>(p >> 16);
-      bytes += static_cast<char>(p >> 8);
-      bytes += static_cast<char>(p);
-    }
-  }
-  return bytes;
-}
 
 void say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -57,7 +39,7 @@ int main(int argc, char** argv) {
   Surface& screen = platform.screen();
   for (int y = 0; y < surface_height; ++y)
     for (int x = 0; x < surface_width; ++x) screen.set_pixel(x, y, pattern(x, y));
-  if (!write_file(argv[1], ppm(screen))) {
+  if (!write_file(argv[1], ppm_bytes(screen))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 2;
   }

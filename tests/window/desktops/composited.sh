@@ -98,14 +98,7 @@ echo "ok: the tank covers both monitors, full screen over the two, and no panel 
 expect_cursor_hidden "the second monitor"
 
 # Another window takes the focus; the panels stay under the tank.
-xlogo -geometry 300x300+100+100 &
-popup=$!
-helper_pids+=("$popup")
-for _ in $(seq 50); do
-  xwininfo -name xlogo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xwininfo -name xlogo >/dev/null 2>&1 || fail "no other window"
+open_other_window xlogo xlogo -geometry 300x300+100+100
 sleep 1
 screenshot "$work/popup.png"
 panel_shows "$work/popup.png" && fail "a panel shows over the tank once another window has the focus"

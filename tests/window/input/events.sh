@@ -26,18 +26,10 @@ expect_events() {
 
 # Another window over the tank's corner: the pointer moved there, and the
 # mouse's motion over it, come before the first movement over the tank.
-xmessage -geometry 200x100+0+0 "another window" >"$work/xmessage.log" 2>&1 &
-other_pid=$!
-helper_pids+=("$other_pid")
-for _ in $(seq 50); do
-  xwininfo -name xmessage >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xwininfo -name xmessage >/dev/null 2>&1 || fail "the other window did not appear"
+open_other_window xmessage xmessage -geometry 200x100+0+0 "another window"
 expect_events "" mousemove 20 20
 expect_events "" mousemove_relative 5 0
-kill "$other_pid"
-wait "$other_pid" 2>/dev/null || true
+close_other_window
 sleep 0.3
 expect_events "mouse 2 0" mousemove_relative 2 0
 

@@ -133,20 +133,14 @@ expect_cursor_hidden "the second monitor"
 # (icewm lowers a full-screen window that lost the focus below its panels
 # whatever the window asks.)
 if [ "$manager" = openbox ]; then
-  xlogo -geometry 300x300+100+100 &
-  popup=$!
-  for _ in $(seq 50); do
-    xwininfo -name xlogo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  open_other_window xlogo xlogo -geometry 300x300+100+100
   covered=
   for _ in $(seq 30); do
     sleep 0.1
     screenshot "$work/popup.png"
     panel_shows "$work/popup.png" || { covered=1; break; }
   done
-  kill "$popup"
-  wait "$popup" 2>/dev/null || true
+  close_other_window
   tank_running || fail "the tank ended while another window had the focus"
   [ -n "$covered" ] || fail "the panel shows over the tank once another window has the focus"
   echo "ok: the panel stays under the tank while another window has the focus"

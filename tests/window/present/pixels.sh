@@ -17,16 +17,9 @@ size="${screen_width}x${screen_height}"
 
 # A window over the middle of the screen, mapped and taken away again.
 cover_and_uncover() {
-  xlogo -geometry "$((screen_width / 2))x$((screen_height / 2))+$((screen_width / 4))+$((screen_height / 4))" &
-  local cover=$! _
-  for _ in $(seq 50); do
-    xwininfo -name xlogo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xwininfo -name xlogo >/dev/null 2>&1 || fail "no covering window"
+  open_other_window xlogo xlogo -geometry "$((screen_width / 2))x$((screen_height / 2))+$((screen_width / 4))+$((screen_height / 4))"
   sleep 0.3
-  kill "$cover"
-  wait "$cover" 2>/dev/null || true
+  close_other_window
 }
 
 for path in gl shared_memory put_image; do

@@ -62,18 +62,3 @@ stop_driver() {
   expect_end_within 5 "q"
 }
 
-# Takes screenshots into the file given until the error prompt's buttons
-# show, and sets button_box to their bounding box (WxH+X+Y). The box comes
-# into the window whole, so once its buttons show, all of it does.
-wait_for_prompt() {
-  local _
-  for _ in $(seq 50); do
-    screenshot "$1"
-    button_box=$(convert "$1" -fill black +opaque "#35506A" -fill white -opaque "#35506A" \
-      -format '%@' info: 2>/dev/null || true)
-    case "$button_box" in [1-9]*x[1-9]*+*+*) return 0 ;; esac
-    tank_running || fail "the driver ended before its prompt"
-    sleep 0.1
-  done
-  fail "no prompt on the screen"
-}
